@@ -1,0 +1,20 @@
+# siq_library(NAME DEPENDS dep...): a static library from every .cpp of the calling folder.
+function(siq_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(siq_${name} STATIC ${sources})
+    target_include_directories(siq_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(siq_${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# siq_test(NAME DEPENDS dep...): a GoogleTest program from every .cpp of the calling folder.
+function(siq_test name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+    target_compile_definitions(test_${name} PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

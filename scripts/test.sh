@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs every test in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+for kind in plain asan; do
+    dir=build-$kind
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    [ "$kind" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSIQ_SANITIZE=ON)
+    cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    echo "== tests ($kind build) =="
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+done

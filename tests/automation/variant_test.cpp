@@ -1,0 +1,64 @@
+#include "platform/automation/variant.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/automation/error.h"
+
+namespace siq {
+namespace {
+
+TEST(Variant, TextForms) {
+    struct Case {
+        Variant v;
+        const char* text;
+    } cases[] = {
+        {Variant(), ""},          {Variant::null(), ""},           {Variant(true), "True"},
+        {Variant(false), "False"}, {Variant(42), "42"},             {Variant(1234.5), "1234.5"},
+        {Variant(0.1 + 0.2), "0.3"}, {Variant(-2.0), "-2"},        {Variant(1e20), "1E+20"},
+        {Variant(makeDate(2026, 12, 12)), "2026-12-12"},
+        {Variant(makeDate(2026, 12, 12, 8, 5, 9)), "2026-12-12 08:05:09"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.v.toString(), c.text);
+}
+
+TEST(Variant, NumericConversionsFollowLateBinding) {
+    EXPECT_DOUBLE_EQ(Variant(" 12.5 ").toDouble(), 12.5);
+    EXPECT_EQ(Variant("2.5").toInt(), 2);  // halves to even
+    EXPECT_EQ(Variant(3.5).toInt(), 4);
+    EXPECT_EQ(Variant(-2.5).toInt(), -2);
+    EXPECT_TRUE(Variant("True").toBool());
+    EXPECT_TRUE(Variant("1").toBool());
+    EXPECT_FALSE(Variant(0).toBool());
+    EXPECT_DOUBLE_EQ(Variant(true).toDouble(), -1);
+    EXPECT_DOUBLE_EQ(Variant().toDouble(), 0);
+    try {
+        (void)Variant("12abc").toDouble();
+        FAIL();
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
+    EXPECT_THROW((void)Variant::null().toDouble(), AutomationError);
+}
+
+TEST(Variant, Dates) {
+    EXPECT_DOUBLE_EQ(makeDate(1899, 12, 30).days, 0);
+    EXPECT_DOUBLE_EQ(makeDate(1900, 1, 1).days, 2);
+    EXPECT_DOUBLE_EQ(makeDate(2026, 12, 12, 12).days, 46368.5);
+    Date d;
+    ASSERT_TRUE(parseDate("20261212", d));
+    EXPECT_EQ(Variant(d).toString(), "2026-12-12");
+    ASSERT_TRUE(parseDate("2026-12-12 23:59:59", d));
+    EXPECT_EQ(dateToIso(d), "2026-12-12 23:59:59");
+    EXPECT_FALSE(parseDate("2026-02-30", d));
+    EXPECT_FALSE(parseDate("12/12/2026", d));
+    EXPECT_EQ(Variant("2026-01-02").toDate(), makeDate(2026, 1, 2));
+}
+
+TEST(Variant, Equality) {
+    EXPECT_EQ(Variant(2), Variant(2.0));
+    EXPECT_NE(Variant("2"), Variant(2));
+    EXPECT_EQ(Variant::null(), Variant::null());
+}
+
+}  // namespace
+}  // namespace siq
