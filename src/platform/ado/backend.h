@@ -1,0 +1,67 @@
+#pragma once
+// The narrow interface a database backend offers the data-access classes. Statements reaching
+// it are already in the backend's own dialect.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/automation/variant.h"
+
+namespace siq::ado {
+
+// How a result column's value is read: as stored, as a date, or as a decimal (double).
+enum class ColumnKind { Plain, Date, Decimal };
+
+struct ColumnInfo {
+    std::string name;
+    std::string declaredType;
+    bool integerKey = false;  // the row's own id (filled in by the database when left unset)
+};
+
+class SchemaInfo {
+  public:
+    virtual ~SchemaInfo() = default;
+    // Looked up by bare column name in any table or view (names are unique across the schema).
+    virtual bool isDateColumn(std::string_view column) const = 0;
+    // The declared scale of a decimal/numeric column; -1 when the column is not one.
+    virtual int decimalScale(std::string_view column) const = 0;
+    virtual const std::vector<ColumnInfo>* tableColumns(std::string_view table) const = 0;
+};
+
+class Statement {
+  public:
+    virtual ~Statement() = default;
+    virtual void bind(int index, const Variant& value) = 0;  // 1-based
+    virtual bool step() = 0;                                 // true while a row is ready
+    virtual void reset() = 0;
+    virtual int columnCount() const = 0;
+    virtual std::string columnName(int index) const = 0;
+    virtual ColumnKind columnKind(int index) const = 0;
+    virtual Variant value(int index, ColumnKind kind) const = 0;
+    virtual bool returnsRows() const = 0;
+    virtual const std::string& text() const = 0;  // as the caller sent it, for messages
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // A statement in T-SQL, translated and prepared (prepared statements are reused).
+    virtual std::unique_ptr<Statement> prepare(const std::string& tsql) = 0;
+    // A statement already in the backend's dialect (inserts and updates built by recordsets).
+    virtual std::unique_ptr<Statement> prepareNative(const std::string& sql,
+                                                     const std::string& shownAs) = 0;
+    virtual long changes() const = 0;
+    virtual int64_t lastInsertId() const = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+    virtual const SchemaInfo& schema() = 0;
+    virtual void close() = 0;
+};
+
+// "sqlite:PATH" gives the SQLite backend; raises for anything else.
+std::unique_ptr<Backend> openBackend(const std::string& connectionString);
+
+}  // namespace siq::ado

@@ -1,0 +1,46 @@
+#pragma once
+// A database connection that takes T-SQL text, as the screens send it.
+#include <memory>
+#include <string>
+
+#include "platform/automation/dispatch.h"
+
+namespace siq::ado {
+
+class Backend;
+class Recordset;
+
+class Connection : public siq::DispatchObject {
+  public:
+    Connection();
+    ~Connection() override;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // "sqlite:PATH". Raises when the text names no known backend or the file cannot be opened.
+    void Open(const std::string& connectionString);
+    void Close();
+    int State() const;  // 0 closed, 1 open
+    std::string ConnectionString() const { return connectionString_; }
+
+    // BeginTrans takes the write lock at once, so concurrent savers serialise.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool inTransaction() const;
+
+    // A query gives an open forward-only recordset; any other statement a closed one, with the
+    // rows it changed in rowsAffected. A call of a registered procedure gives its rows.
+    std::shared_ptr<Recordset> Execute(const std::string& sql, long* rowsAffected = nullptr);
+
+    // For the data-access classes of this folder: raises when the connection is not open.
+    Backend& backend();
+
+  private:
+    void registerMembers();
+
+    std::string connectionString_;
+    std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace siq::ado

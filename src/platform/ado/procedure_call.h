@@ -1,0 +1,21 @@
+#pragma once
+// Recognises a procedure called as text: "[EXEC[UTE]] name arg, arg, ..." with literal arguments.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/automation/variant.h"
+
+namespace siq::ado {
+
+struct ProcedureCall {
+    std::string name;
+    std::vector<Variant> args;
+};
+
+// Empty when the text does not start with a registered procedure's name (or EXEC/EXECUTE);
+// raises when it names one but the arguments are not literals.
+std::optional<ProcedureCall> parseProcedureCall(std::string_view sql);
+
+}  // namespace siq::ado
