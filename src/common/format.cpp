@@ -1,0 +1,297 @@
+#include "common/format.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "common/number_reader.h"
+#include "platform/automation/error.h"
+
+namespace siq {
+
+namespace {
+
+// A value rounded in decimal: whole digits without leading zeros ("" for zero) and exactly
+// as many fraction digits as asked for.
+struct RoundedDecimal {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+};
+
+RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
+    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
+    decimals = std::clamp(decimals, 0, 60);
+    RoundedDecimal out;
+    // value = 0.digits x 10^pointPos
+    std::string digits;
+    int pointPos = 0;
+    if (value != 0) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+        digits.push_back(buf[0]);
+        digits.append(buf + 2, 14);
+        pointPos = std::atoi(buf + 17) + 1;
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    }
+    const int keep = pointPos + decimals;
+    if (keep < 0 || digits.empty()) {
+        digits.clear();
+    } else if (keep < static_cast<int>(digits.size())) {
+        const char next = digits[keep];
+        const bool moreAfter = keep + 1 < static_cast<int>(digits.size());
+        const bool lastKeptOdd = keep > 0 && (digits[keep - 1] - '0') % 2 == 1;
+        bool up = next > '5';
+        if (next == '5') up = moreAfter || rounding == Rounding::HalfAwayFromZero || lastKeptOdd;
+        digits.resize(keep);
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++pointPos;
+            }
+        }
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    }
+    auto digitAt = [&](int pos) {
+        return pos >= 0 && pos < static_cast<int>(digits.size()) ? digits[pos] : '0';
+    };
+    for (int p = 0; p < pointPos; ++p) out.whole.push_back(digitAt(p));
+    for (int p = 0; p < decimals; ++p) out.fraction.push_back(digitAt(pointPos + p));
+    if (digits.empty()) out.whole.clear();
+    out.negative = value < 0 && !digits.empty();
+    return out;
+}
+
+enum class TokenKind { Zero, Hash, Point, Comma, Literal };
+
+struct Token {
+    TokenKind kind;
+    std::string text;  // literal text
+};
+
+std::vector<Token> tokenize(std::string_view pattern) {
+    std::vector<Token> tokens;
+    auto literal = [&](std::string_view s) {
+        if (!tokens.empty() && tokens.back().kind == TokenKind::Literal)
+            tokens.back().text.append(s);
+        else
+            tokens.push_back({TokenKind::Literal, std::string(s)});
+    };
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '0')
+            tokens.push_back({TokenKind::Zero, {}});
+        else if (c == '#')
+            tokens.push_back({TokenKind::Hash, {}});
+        else if (c == '.')
+            tokens.push_back({TokenKind::Point, {}});
+        else if (c == ',')
+            tokens.push_back({TokenKind::Comma, {}});
+        else if (c == '\\' && i + 1 < pattern.size())
+            literal(pattern.substr(++i, 1));
+        else if (c == '"') {
+            const size_t close = pattern.find('"', i + 1);
+            const size_t end = close == std::string_view::npos ? pattern.size() : close;
+            literal(pattern.substr(i + 1, end - i - 1));
+            i = end;
+        } else {
+            literal(pattern.substr(i, 1));
+        }
+    }
+    return tokens;
+}
+
+bool isPlaceholder(const Token& t) {
+    return t.kind != TokenKind::Literal;
+}
+bool isDigitToken(const Token& t) {
+    return t.kind == TokenKind::Zero || t.kind == TokenKind::Hash;
+}
+
+std::string literalText(const std::vector<Token>& tokens, size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to; ++i) s += tokens[i].text;
+    return s;
+}
+
+// Digits fill the placeholders from the right; digits beyond the placeholders go in front.
+std::string renderWhole(const std::vector<Token>& part, std::string digits) {
+    bool grouping = false;
+    size_t minDigits = 0;
+    bool seenZero = false;
+    for (const Token& t : part) {
+        if (t.kind == TokenKind::Comma) grouping = true;
+        if (t.kind == TokenKind::Zero) seenZero = true;
+        if (seenZero && isDigitToken(t)) ++minDigits;
+    }
+    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    const auto firstDigit = std::find_if(part.begin(), part.end(), isDigitToken);
+
+    std::string reversed;
+    size_t placed = 0;
+    int next = static_cast<int>(digits.size()) - 1;
+    auto put = [&] {
+        if (grouping && placed > 0 && placed % 3 == 0) reversed += ',';
+        reversed += digits[next--];
+        ++placed;
+    };
+    for (auto it = part.rbegin(); it != part.rend(); ++it) {
+        if (it->kind == TokenKind::Literal) {
+            reversed.append(it->text.rbegin(), it->text.rend());
+        } else if (isDigitToken(*it)) {
+            if (next >= 0) put();
+            if (it.base() - 1 == firstDigit)
+                while (next >= 0) put();
+        }
+    }
+    while (next >= 0) put();  // a pattern with no whole-number placeholder, such as ".00"
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
+std::string renderFraction(const std::vector<Token>& part, std::string digits) {
+    size_t required = 0, count = 0;
+    for (const Token& t : part) {
+        if (!isDigitToken(t)) continue;
+        ++count;
+        if (t.kind == TokenKind::Zero) required = count;
+    }
+    while (digits.size() > required && digits.back() == '0') digits.pop_back();
+    std::string out;
+    size_t next = 0;
+    for (const Token& t : part) {
+        if (t.kind == TokenKind::Literal)
+            out += t.text;
+        else if (isDigitToken(t) && next < digits.size())
+            out += digits[next++];
+    }
+    return out;
+}
+
+}  // namespace
+
+double roundTo(double value, int decimals, Rounding rounding) {
+    const RoundedDecimal r = roundDecimal(value, decimals, rounding);
+    const std::string text =
+        (r.negative ? "-" : "") + (r.whole.empty() ? "0" : r.whole) + "." + r.fraction + "0";
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::string formatNumber(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
+    const std::vector<Token> tokens = tokenize(pattern);
+    const auto first = std::find_if(tokens.begin(), tokens.end(), isPlaceholder);
+    if (first == tokens.end()) return pattern.empty() ? numberToText(value) : std::string(pattern);
+    const auto last = std::find_if(tokens.rbegin(), tokens.rend(), isPlaceholder).base();
+    const auto point =
+        std::find_if(first, last, [](const Token& t) { return t.kind == TokenKind::Point; });
+
+    const std::vector<Token> wholePart(first, point);
+    const std::vector<Token> fractionPart(point == last ? last : point + 1, last);
+    const int decimals =
+        static_cast<int>(std::count_if(fractionPart.begin(), fractionPart.end(), isDigitToken));
+
+    const RoundedDecimal r = roundDecimal(value, decimals, Rounding::HalfAwayFromZero);
+    std::string out = literalText(tokens, 0, first - tokens.begin());
+    if (r.negative) out += '-';
+    out += renderWhole(wholePart, r.whole);
+    if (point != last) out += '.' + renderFraction(fractionPart, r.fraction);
+    out += literalText(tokens, last - tokens.begin(), tokens.size());
+    return out;
+}
+
+std::string formatText(std::string_view text, std::string_view pattern) {
+    double value;
+    if (!parseNumber(text, value)) return std::string(text);
+    return formatNumber(value, pattern);
+}
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+constexpr std::array<const char*, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+
+std::string padded(int value, size_t width) {
+    std::string s = std::to_string(value);
+    if (s.size() < width) s.insert(0, width - s.size(), '0');
+    return s;
+}
+
+char lowerLetter(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+}  // namespace
+
+std::string formatDate(Date date, std::string_view pattern) {
+    int year, month, day, hour, minute, second;
+    splitDate(date, year, month, day, hour, minute, second);
+    // 1899-12-30, day 0, was a Saturday.
+    const int64_t wholeDays = static_cast<int64_t>(std::floor(date.days));
+    const int weekday = static_cast<int>(((wholeDays + 6) % 7 + 7) % 7);
+
+    std::string out;
+    bool afterHour = false;
+    for (size_t i = 0; i < pattern.size();) {
+        const char c = lowerLetter(pattern[i]);
+        size_t run = 1;
+        while (i + run < pattern.size() && lowerLetter(pattern[i + run]) == c) ++run;
+        switch (c) {
+            case 'y':
+                out += run >= 3 ? padded(year, 4) : padded(year % 100, 2);
+                break;
+            case 'm':
+                if (afterHour && run <= 2)
+                    out += padded(minute, run);
+                else if (run <= 2)
+                    out += padded(month, run);
+                else
+                    out += run == 3 ? std::string(kMonths[month - 1], 3) : kMonths[month - 1];
+                break;
+            case 'd':
+                if (run <= 2)
+                    out += padded(day, run);
+                else
+                    out += run == 3 ? std::string(kWeekdays[weekday], 3) : kWeekdays[weekday];
+                break;
+            case 'h':
+                out += padded(hour, std::min<size_t>(run, 2));
+                break;
+            case 'n':
+                out += padded(minute, std::min<size_t>(run, 2));
+                break;
+            case 's':
+                out += padded(second, std::min<size_t>(run, 2));
+                break;
+            case '\\':
+                if (i + 1 < pattern.size()) out += pattern[i + 1];
+                run = 2;
+                break;
+            default:
+                out.append(pattern.substr(i, run));
+                break;
+        }
+        if (c == 'h')
+            afterHour = true;
+        else if (c == 'y' || c == 'm' || c == 'd' || c == 's' || c == 'n')
+            afterHour = false;
+        i += run;
+    }
+    return out;
+}
+
+std::string shortDateText(Date date) {
+    const char* setting = std::getenv("SIQ_SHORT_DATE_FORMAT");
+    return formatDate(date, setting && *setting ? setting : "dd/mm/yyyy");
+}
+
+}  // namespace siq

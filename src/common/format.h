@@ -1,0 +1,33 @@
+#pragma once
+// The one formatter of numbers and dates: every box, list cell and printed line uses it.
+#include <string>
+#include <string_view>
+
+#include "platform/automation/variant.h"
+
+namespace siq {
+
+// Number patterns: '0' required digit, '#' optional digit, ',' thousands grouping, '.' the
+// decimal point; other characters (parentheses, '\x', "quoted text") are kept as they stand.
+// Rounds half away from zero at the pattern's last decimal. A negative number gets its minus
+// just before the digits, so "(#0.00##)" of -5 is "(-5.00)". Raises Overflow (6) for
+// infinity and NaN.
+std::string formatNumber(double value, std::string_view pattern);
+
+// The text of a box: numeric text is formatted as a number, other text comes back unchanged.
+std::string formatText(std::string_view text, std::string_view pattern);
+
+// Date patterns: yyyy yy, m mm mmm mmmm (minutes right after an hour), d dd ddd dddd,
+// h hh (24-hour), n nn, s ss, in any letter case; "HH:MM:SS" is hours, minutes, seconds.
+std::string formatDate(Date date, std::string_view pattern);
+
+// The short date form for printing: SIQ_SHORT_DATE_FORMAT, default "dd/mm/yyyy".
+std::string shortDateText(Date date);
+
+enum class Rounding { HalfAwayFromZero, HalfToEven };
+
+// Rounds at a decimal place in decimal: the value is first taken to 15 significant digits
+// (as it prints), so 2.675 and 1.15 * 3 are halves and round as a person expects.
+double roundTo(double value, int decimals, Rounding rounding);
+
+}  // namespace siq

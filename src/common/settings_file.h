@@ -1,0 +1,19 @@
+#pragma once
+// ShopSetting.txt: one setting a line, written "key :=value".
+#include <string>
+#include <string_view>
+
+namespace siq {
+
+struct SettingLookup {
+    bool found = false;
+    std::string value;  // "" when not found or stored as "NotFound"
+};
+
+// Reads the first line whose key (the text before the character that precedes ":=", any
+// letter case) is the wanted key; its value is everything after ":=" to the end of the line.
+// Raises File not found (53) for a missing file and Invalid procedure call (5), naming the file
+// and the line, when a line before the wanted key has no ":=" or starts with it.
+SettingLookup readSettingLine(std::string_view key, const std::string& path);
+
+}  // namespace siq
