@@ -233,6 +233,9 @@ char lowerLetter(char c) {
 }  // namespace
 
 std::string formatDate(Date date, std::string_view pattern) {
+    // Dates run from the year 100 to 9999.
+    if (!(date.days >= -657435.0 && date.days < 2958466.0))
+        throw AutomationError(err::Overflow, "", "Overflow");
     int year, month, day, hour, minute, second;
     splitDate(date, year, month, day, hour, minute, second);
     // 1899-12-30, day 0, was a Saturday.

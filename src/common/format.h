@@ -19,6 +19,7 @@ std::string formatText(std::string_view text, std::string_view pattern);
 
 // Date patterns: yyyy yy, m mm mmm mmmm (minutes right after an hour), d dd ddd dddd,
 // h hh (24-hour), n nn, s ss, in any letter case; "HH:MM:SS" is hours, minutes, seconds.
+// A date outside the years 100 to 9999 raises Overflow (6).
 std::string formatDate(Date date, std::string_view pattern);
 
 // The short date form for printing: SIQ_SHORT_DATE_FORMAT, default "dd/mm/yyyy".

@@ -109,6 +109,10 @@ TEST(FormatDate, Patterns) {
     };
     for (const auto& c : cases) EXPECT_EQ(formatDate(d, c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(formatDate(makeDate(1899, 12, 30), "ddd"), "Sat");
+    EXPECT_EQ(formatDate(makeDate(100, 1, 1), "dd/mm/yyyy"), "01/01/0100");
+    EXPECT_EQ(formatDate(makeDate(9999, 12, 31, 23, 59, 59), "yyyymmdd"), "99991231");
+    for (double days : {1e300, -1e300, std::nan("")})
+        EXPECT_THROW(formatDate(Date{days}, "yyyymmdd"), AutomationError) << days;
 }
 
 TEST(FormatDate, ShortDateComesFromTheSetting) {
