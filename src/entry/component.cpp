@@ -1,0 +1,27 @@
+#include "entry/component.h"
+
+#include <mutex>
+
+#include "entry/cls_si_quotation.h"
+#include "entry/register_launch.h"
+#include "platform/automation/class_registry.h"
+
+namespace siq::entry {
+
+namespace {
+
+void registerClasses() {
+    ClassRegistry::instance().add(ClassEntry{std::string(kTypeLibrary.progId),
+                                             std::string(kTypeLibrary.classId),
+                                             [] { return std::make_shared<ClsSIQuotation>(); }});
+    registerScreens();
+}
+
+}  // namespace
+
+void initialiseComponent() {
+    static std::once_flag once;
+    std::call_once(once, registerClasses);
+}
+
+}  // namespace siq::entry

@@ -1,0 +1,19 @@
+#include "entry/register_launch.h"
+
+#include "platform/forms/constants.h"
+#include "platform/forms/registry.h"
+#include "register/FrmMaster.h"
+
+namespace siq::entry {
+
+void registerScreens() {
+    reg::FrmMaster::registerForm();
+}
+
+void showRegisterModal() {
+    forms::Form& form = forms::byName("FrmMaster");
+    const auto keep = form.keepAlive();  // closing unloads it while Show still runs
+    form.Show(forms::vbModal);
+}
+
+}  // namespace siq::entry
