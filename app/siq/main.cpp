@@ -1,0 +1,48 @@
+// siq: the host program of the quotation component.
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "commands.h"
+#include "platform/automation/error.h"
+#include "procedures/shop_procedures.h"
+
+namespace {
+
+void usage() {
+    std::cerr << "usage:\n"
+                 "  siq init-demo DIR\n"
+                 "  siq sql --db FILE \"STATEMENT\"\n"
+                 "  siq generate --db FILE --docs N --lines M --items K [--shop S]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using Command = int (*)(const siq::app::Args&);
+    const std::map<std::string, Command> commands = {
+        {"init-demo", siq::app::initDemoCommand},
+        {"sql", siq::app::sqlCommand},
+        {"generate", siq::app::generateCommand},
+    };
+    if (argc < 2) {
+        usage();
+        return 2;
+    }
+    auto found = commands.find(argv[1]);
+    if (found == commands.end()) {
+        std::cerr << "siq: unknown command '" << argv[1] << "'\n";
+        usage();
+        return 2;
+    }
+    siq::registerShopProcedures();
+    try {
+        return found->second(siq::app::Args(argv + 2, argv + argc));
+    } catch (const siq::AutomationError& e) {
+        std::cerr << "siq " << argv[1] << ": " << e.description() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "siq " << argv[1] << ": " << e.what() << "\n";
+    }
+    return 1;
+}

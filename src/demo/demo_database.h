@@ -1,0 +1,22 @@
+#pragma once
+// Demo databases and application folders.
+#include <string>
+
+namespace siq::ado {
+class Connection;
+}
+
+namespace siq::demo {
+
+// The expected project key of a demo workspace (written to siq.conf).
+inline constexpr const char* kDemoProjectKey = "SIQ-DEMO-2045";
+
+// A new SQLite file at path with the schema, and the demo shop when withDemoData. Raises
+// when the file exists already or a statement fails.
+void createDatabase(const std::string& path, bool withDemoData);
+
+// An application folder: ShopSetting.txt, reports/, siq.conf and shop.db with the demo shop.
+// The folder may exist; an existing shop.db is refused.
+void createWorkspace(const std::string& dir);
+
+}  // namespace siq::demo
