@@ -26,8 +26,9 @@ class Parameter : public siq::DispatchObject {
     Variant Value;
 };
 
-class ParameterList {
+class ParameterList : public siq::DispatchObject {
   public:
+    ParameterList();
     void Append(std::shared_ptr<Parameter> p);
     long Count() const { return static_cast<long>(items_.size()); }
     Parameter& Item(int index);              // raises when out of range
@@ -48,8 +49,8 @@ class Command : public siq::DispatchObject {
     std::string CommandText;
     ado::CommandType CommandType = adCmdText;
 
-    ParameterList& Parameters() { return parameters_; }
-    Parameter& Parameters(int index) { return parameters_.Item(index); }
+    ParameterList& Parameters() { return *parameters_; }
+    Parameter& Parameters(int index) { return parameters_->Item(index); }
     std::shared_ptr<Parameter> CreateParameter(std::string name, DataType type,
                                                ParameterDirection direction, long size,
                                                Variant value = Variant());
@@ -59,7 +60,7 @@ class Command : public siq::DispatchObject {
 
   private:
     void registerMembers();
-    ParameterList parameters_;
+    std::shared_ptr<ParameterList> parameters_;
 };
 
 }  // namespace siq::ado

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/procedure_registry.h"
 #include "platform/automation/variant.h"
 
 namespace siq::ado {
@@ -17,5 +18,9 @@ struct ProcedureCall {
 // Empty when the text does not start with a registered procedure's name (or EXEC/EXECUTE);
 // raises when it names one but the arguments are not literals.
 std::optional<ProcedureCall> parseProcedureCall(std::string_view sql);
+
+// Runs a registered procedure; raises SQL Server's message when the name is unknown.
+ProcedureResult runProcedure(Connection& conn, std::string_view name,
+                             const std::vector<Variant>& args);
 
 }  // namespace siq::ado

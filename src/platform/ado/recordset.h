@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/ado/ado_types.h"
+#include "platform/ado/backend.h"
 #include "platform/ado/field.h"
 #include "platform/automation/dispatch.h"
 
 namespace siq::ado {
 
 class Connection;
-class Statement;
 struct RecordsetRows;
 
 class Recordset : public siq::DispatchObject {
@@ -64,7 +64,9 @@ class Recordset : public siq::DispatchObject {
     void requireCurrentRow() const;
     void requireUpdatable() const;
     void buildFields(std::vector<std::string> names);
-    void flushPending(bool all);
+    void flushPending();
+    void writeRow(size_t at);
+    void materialize(bool hasRowid);
     [[noreturn]] void fail(const std::string& message) const;
 
     std::shared_ptr<Connection> conn_;
@@ -75,7 +77,8 @@ class Recordset : public siq::DispatchObject {
     std::vector<std::shared_ptr<Field>> fields_;
     std::unique_ptr<Statement> stream_;  // forward-only reading
     bool streamAtRow_ = false;
-    bool streamStarted_ = false;
+    long streamRowsSeen_ = 0;
+    std::vector<ColumnKind> kinds_;
     std::unique_ptr<RecordsetRows> rows_;  // rows held in memory
 };
 

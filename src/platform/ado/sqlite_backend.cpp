@@ -1,0 +1,366 @@
+// The embedded backend: SQLite, with SQL Server's functions registered and T-SQL translated.
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+#include "platform/ado/ado_types.h"
+#include "platform/ado/backend.h"
+#include "platform/ado/sqlserver_functions.h"
+#include "platform/ado/tsql_translator.h"
+#include "platform/automation/dispatch.h"
+#include "platform/automation/error.h"
+
+namespace siq::ado {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+constexpr size_t kCacheLimit = 512;
+
+[[noreturn]] void raise(const std::string& message, const std::string& statement) {
+    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+}
+
+bool contains(const std::string& lowerText, const char* part) {
+    return lowerText.find(part) != std::string::npos;
+}
+
+ColumnKind kindOfDeclared(const char* declared) {
+    if (!declared) return ColumnKind::Plain;
+    const std::string t = lowerAscii(declared);
+    if (contains(t, "date") || contains(t, "time")) return ColumnKind::Date;
+    if (contains(t, "dec") || contains(t, "numeric") || contains(t, "money"))
+        return ColumnKind::Decimal;
+    return ColumnKind::Plain;
+}
+
+int scaleOfDeclared(const std::string& declared) {
+    const std::string t = lowerAscii(declared);
+    if (contains(t, "money")) return 4;
+    if (!contains(t, "dec") && !contains(t, "numeric")) return -1;
+    const size_t comma = t.find(',');
+    return comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
+}
+
+class SqliteSchema : public SchemaInfo {
+  public:
+    void load(sqlite3* db) {
+        tables_.clear();
+        columns_.clear();
+        std::vector<std::string> names;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "select name from sqlite_schema where type in ('table','view')", -1,
+                           &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const std::string& table : names) {
+            std::vector<ColumnInfo> cols;
+            int pkCount = 0;
+            sqlite3_prepare_v2(db, "select name, type, pk from pragma_table_info(?)", -1, &st,
+                               nullptr);
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                ColumnInfo c;
+                c.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                const auto* type = sqlite3_column_text(st, 1);
+                c.declaredType = type ? reinterpret_cast<const char*>(type) : "";
+                c.integerKey = sqlite3_column_int(st, 2) != 0;
+                pkCount += c.integerKey;
+                cols.push_back(std::move(c));
+            }
+            sqlite3_finalize(st);
+            for (ColumnInfo& c : cols) {
+                // only a single INTEGER PRIMARY KEY is the row's own id
+                c.integerKey = c.integerKey && pkCount == 1 && iequals(c.declaredType, "integer");
+                Column& info = columns_[lowerAscii(c.name)];
+                info.date = info.date || kindOfDeclared(c.declaredType.c_str()) == ColumnKind::Date;
+                const int scale = scaleOfDeclared(c.declaredType);
+                if (scale >= 0) info.scale = scale;
+            }
+            tables_[lowerAscii(table)] = std::move(cols);
+        }
+    }
+    bool isDateColumn(std::string_view column) const override {
+        auto it = columns_.find(lowerAscii(column));
+        return it != columns_.end() && it->second.date;
+    }
+    int decimalScale(std::string_view column) const override {
+        auto it = columns_.find(lowerAscii(column));
+        return it == columns_.end() ? -1 : it->second.scale;
+    }
+    const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override {
+        auto it = tables_.find(lowerAscii(table));
+        return it == tables_.end() ? nullptr : &it->second;
+    }
+
+  private:
+    struct Column {
+        bool date = false;
+        int scale = -1;
+    };
+    std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
+    std::unordered_map<std::string, Column> columns_;
+};
+
+class SqliteBackend;
+
+// Prepared statements kept for reuse, keyed by the text the caller sent.
+struct StatementCache {
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> free;
+    size_t count = 0;
+    void clear() {
+        for (auto& [key, list] : free)
+            for (sqlite3_stmt* st : list) sqlite3_finalize(st);
+        free.clear();
+        count = 0;
+    }
+    ~StatementCache() { clear(); }
+};
+
+class SqliteStatement : public Statement {
+  public:
+    SqliteStatement(sqlite3_stmt* st, std::string key, std::string shown,
+                    std::weak_ptr<StatementCache> cache)
+        : st_(st), key_(std::move(key)), shown_(std::move(shown)), cache_(std::move(cache)) {}
+    ~SqliteStatement() override {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        if (auto cache = cache_.lock(); cache && cache->count < kCacheLimit) {
+            cache->free[key_].push_back(st_);
+            ++cache->count;
+        } else {
+            sqlite3_finalize(st_);
+        }
+    }
+    void bind(int index, const Variant& v) override {
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+            case VarType::Empty:
+            case VarType::Null:
+                rc = sqlite3_bind_null(st_, index);
+                break;
+            case VarType::Bool:
+                rc = sqlite3_bind_int(st_, index, v.toBool() ? 1 : 0);
+                break;
+            case VarType::Int:
+                rc = sqlite3_bind_int64(st_, index, v.toInt());
+                break;
+            case VarType::Double:
+                rc = sqlite3_bind_double(st_, index, v.toDouble());
+                break;
+            case VarType::String: {
+                const std::string& s = *v.asString();
+                rc = sqlite3_bind_text(st_, index, s.data(), static_cast<int>(s.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            case VarType::Date: {
+                const std::string s = dateToIso(v.toDate());
+                rc = sqlite3_bind_text(st_, index, s.data(), static_cast<int>(s.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            case VarType::Object:
+                raise("An object cannot be stored in a column", shown_);
+        }
+        if (rc != SQLITE_OK) raise(sqlite3_errmsg(sqlite3_db_handle(st_)), shown_);
+    }
+    bool step() override {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        const std::string msg = sqlite3_errmsg(sqlite3_db_handle(st_));
+        sqlite3_reset(st_);
+        raise(msg, shown_);
+    }
+    void reset() override { sqlite3_reset(st_); }
+    int columnCount() const override { return sqlite3_column_count(st_); }
+    std::string columnName(int i) const override {
+        const char* n = sqlite3_column_name(st_, i);
+        return n ? n : "";
+    }
+    ColumnKind columnKind(int i) const override {
+        return kindOfDeclared(sqlite3_column_decltype(st_, i));
+    }
+    Variant value(int i, ColumnKind kind) const override {
+        switch (sqlite3_column_type(st_, i)) {
+            case SQLITE_NULL:
+                return Variant::null();
+            case SQLITE_INTEGER:
+                if (kind == ColumnKind::Decimal)
+                    return Variant(static_cast<double>(sqlite3_column_int64(st_, i)));
+                return Variant(static_cast<long long>(sqlite3_column_int64(st_, i)));
+            case SQLITE_FLOAT:
+                return Variant(sqlite3_column_double(st_, i));
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+                const std::string_view s(p, static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+                if (kind == ColumnKind::Date) {
+                    Date d;
+                    if (parseDate(s, d)) return Variant(d);
+                } else if (kind == ColumnKind::Decimal) {
+                    double d;
+                    if (parseNumber(s, d)) return Variant(d);
+                } else if (s.size() == 19 && s[4] == '-' && s[10] == ' ' && s[13] == ':' &&
+                           !sqlite3_column_decltype(st_, i)) {
+                    // an expression giving the server time (getdate(), CURRENT_TIMESTAMP)
+                    Date d;
+                    if (parseDate(s, d)) return Variant(d);
+                }
+                return Variant(s);
+            }
+        }
+    }
+    bool returnsRows() const override { return sqlite3_column_count(st_) > 0; }
+    const std::string& text() const override { return shown_; }
+
+  private:
+    sqlite3_stmt* st_;
+    std::string key_;
+    std::string shown_;
+    std::weak_ptr<StatementCache> cache_;
+};
+
+class SqliteBackend : public Backend {
+  public:
+    explicit SqliteBackend(const std::string& path) {
+        const int rc = sqlite3_open_v2(
+            path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+            nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            raise(msg, "open " + path);
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_extended_result_codes(db_, 1);
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+        exec("PRAGMA foreign_keys=ON");
+        registerSqlServerFunctions(db_);
+    }
+    ~SqliteBackend() override { close(); }
+
+    std::unique_ptr<Statement> prepare(const std::string& tsql) override {
+        if (schemaVersion_ != -1)
+            if (auto st = fromCache(tsql, tsql)) return st;
+        refreshSchemaIfChanged();
+        std::string sql;
+        auto it = translations_.find(tsql);
+        if (it != translations_.end()) {
+            sql = it->second;
+        } else {
+            sql = translateTsql(tsql, schema_);
+            if (translations_.size() >= kCacheLimit) translations_.clear();
+            translations_.emplace(tsql, sql);
+        }
+        return compile(sql, tsql, tsql);
+    }
+
+    std::unique_ptr<Statement> prepareNative(const std::string& sql,
+                                             const std::string& shownAs) override {
+        const std::string key = "\x01" + sql;
+        if (auto st = fromCache(key, shownAs)) return st;
+        return compile(sql, key, shownAs);
+    }
+
+    long changes() const override { return sqlite3_changes(db_); }
+    int64_t lastInsertId() const override { return sqlite3_last_insert_rowid(db_); }
+    void begin() override { exec("BEGIN IMMEDIATE"); }
+    void commit() override { exec("COMMIT"); }
+    void rollback() override { exec("ROLLBACK"); }
+    bool inTransaction() const override { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+    const SchemaInfo& schema() override {
+        refreshSchemaIfChanged();
+        return schema_;
+    }
+
+    void close() override {
+        if (!db_) return;
+        cache_->clear();
+        cache_ = std::make_shared<StatementCache>();  // statements still out finalize themselves
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    void exec(const char* sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+            const std::string msg = err ? err : sqlite3_errmsg(db_);
+            sqlite3_free(err);
+            raise(msg, sql);
+        }
+    }
+
+    std::unique_ptr<Statement> fromCache(const std::string& key, const std::string& shown) {
+        auto it = cache_->free.find(key);
+        if (it == cache_->free.end() || it->second.empty()) return nullptr;
+        sqlite3_stmt* st = it->second.back();
+        it->second.pop_back();
+        --cache_->count;
+        return std::make_unique<SqliteStatement>(st, key, shown, cache_);
+    }
+
+    std::unique_ptr<Statement> compile(const std::string& sql, const std::string& key,
+                                       const std::string& shown) {
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) !=
+            SQLITE_OK)
+            raise(sqlite3_errmsg(db_), shown);
+        if (!st) raise("The statement is empty", shown);
+        for (const char* p = tail; p && *p; ++p) {
+            if (*p != ' ' && *p != ';' && *p != '\n' && *p != '\t' && *p != '\r') {
+                sqlite3_finalize(st);
+                raise("Only one statement can be sent at a time", shown);
+            }
+        }
+        // a schema change must not leave translations made for the old schema
+        if (!sqlite3_stmt_readonly(st) && isSchemaStatement(sql)) schemaVersion_ = -1;
+        return std::make_unique<SqliteStatement>(st, key, shown, cache_);
+    }
+
+    static bool isSchemaStatement(const std::string& sql) {
+        const size_t i = sql.find_first_not_of(" \t\r\n");
+        if (i == std::string::npos) return false;
+        const std::string head = lowerAscii(sql.substr(i, 6));
+        return head == "create" || head.substr(0, 5) == "alter" || head.substr(0, 4) == "drop";
+    }
+
+    void refreshSchemaIfChanged() {
+        sqlite3_stmt* st = nullptr;
+        int version = 0;
+        if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        if (version == schemaVersion_) return;
+        schemaVersion_ = version;
+        schema_.load(db_);
+        translations_.clear();
+        cache_->clear();
+    }
+
+    sqlite3* db_ = nullptr;
+    std::shared_ptr<StatementCache> cache_ = std::make_shared<StatementCache>();
+    std::unordered_map<std::string, std::string> translations_;
+    SqliteSchema schema_;
+    int schemaVersion_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> openBackend(const std::string& connectionString) {
+    const std::string prefix = "sqlite:";
+    if (connectionString.size() > prefix.size() &&
+        iequals(std::string_view(connectionString).substr(0, prefix.size()), prefix))
+        return std::make_unique<SqliteBackend>(connectionString.substr(prefix.size()));
+    throw AutomationError(kProviderError, kErrorSource,
+                          "Unknown database in connection string [in: " + connectionString + "]");
+}
+
+}  // namespace siq::ado
