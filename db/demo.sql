@@ -237,7 +237,7 @@ INSERT INTO aItemCategory (ItemCategoryID, CategoryName, TaxCategoryId) VALUES
 -- their tax category from the item category; item 22 has none anywhere. Item 8's piece
 -- barcode has 8 digits. Expiry: 4 5 6 7 8 9 10 12 13 14 35 40. Free goods: 5 6 9 11 19 34.
 -- Item 30 is for sale at price 0 (not sellable); item 29 has no price for its carton;
--- item 28 is inactive.
+-- item 28 is inactive; item 10 has an apostrophe in its description.
 
 INSERT INTO aItem (ItemId, ItemCode, ItemDescription, TaxCategoryId, ItemCategoryID, ExpiryNoOfDays, Brand, ModelNo, Part_Code, ItemType, Active, UnitsId, ItemRate, LimitToBeEligibleForFree, FreeNos) VALUES
     (1, 'GR001', 'Basmati Rice', 1, 1, NULL, 'Golden Field', '', NULL, 'A', 1, 2, 18.0, NULL, NULL),
@@ -249,7 +249,7 @@ INSERT INTO aItem (ItemId, ItemCode, ItemDescription, TaxCategoryId, ItemCategor
     (7, 'GR007', 'Cooking Oil', 1, 1, 365, 'Sunny', '', NULL, 'A', 1, 3, 22.0, NULL, NULL),
     (8, 'GR008', 'Green Tea', 1, 1, 540, 'Leafy', '', NULL, 'A', 1, 1, 17.0, NULL, NULL),
     (9, 'GR009', 'Instant Noodles', 1, 1, 180, 'Quick', '', NULL, 'A', 1, 1, 3.0, 24.0, 2.0),
-    (10, 'GR010', 'Biscuits Assorted', 1, 1, 240, 'Crunch', '', NULL, 'A', 1, 1, 8.0, NULL, NULL),
+    (10, 'GR010', 'Baker''s Biscuits', 1, 1, 240, 'Crunch', '', NULL, 'A', 1, 1, 8.0, NULL, NULL),
     (11, 'BV001', 'Mineral Water 1.5L', 1, 4, NULL, 'Pure', '', NULL, 'A', 1, 3, 3.5, 12.0, 1.0),
     (12, 'BV002', 'Orange Juice', NULL, 4, 60, 'Citrus', '', NULL, 'A', 1, 3, 16.0, NULL, NULL),
     (13, 'BV003', 'Cola 330ml', 1, 4, 270, 'Fizz', '', NULL, 'A', 1, 1, 4.0, NULL, NULL),
@@ -656,10 +656,10 @@ INSERT INTO losSIQuotationDetail (idShopId, idInvoiceId, idItemId, idPackingType
     (1, 7, 15, 1, 1, 2.0, 1, 70.0, 35.0, 1, 1, 1, 2.0, 0.0, 20.0, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0),
     (1, 8, 8, 1, 1, 10.0, 10.0, 250.0, 25.0, 1, 1, 1, 0.0, 0.0, 17.0, NULL, 22.5, NULL, 6.0, 14.1509, 1, 0, 0),
     (1, 8, 9, 3, 1, 1.0, 24.0, 120.0, 120.0, 1, 1, 1, 0.0, 0.0, 72.0, NULL, 108.0, NULL, 6.0, 6.7925, 1, 0, 0),
-    (2, 1, 31, 9, 4, 1.0, 50.0, 1200.0, 1200.0, 3, 1, 1, 0.0, 0.0, 750.0, NULL, 1080.0, NULL, 0.0, 0.0, 3, 0, 0),
-    (2, 1, 33, 1, 1, 2.0, 2.0, 780.0, 390.0, 3, 1, 1, 0.0, 0.0, 240.0, NULL, 351.0, NULL, 0.0, 0.0, 3, 0, 0),
-    (2, 2, 36, 1, 1, 3.0, 3.0, 180.0, 60.0, 3, 1, 1, 0.0, 0.0, 35.0, NULL, 54.0, NULL, 0.0, 0.0, 3, 0, 0),
-    (2, 3, 39, 1, 1, 1.0, 1.0, 240.0, 240.0, 3, 1, 1, 0.0, 0.0, 150.0, NULL, 216.0, NULL, 0.0, 0.0, 3, 0, 0);
+    (2, 1, 31, 9, 4, 1.0, 50.0, 1200.0, 1200.0, 1, 1, 1, 0.0, 0.0, 750.0, NULL, 1080.0, NULL, 0.0, 0.0, 3, 0, 0),
+    (2, 1, 33, 1, 1, 2.0, 2.0, 780.0, 390.0, 1, 1, 1, 0.0, 0.0, 240.0, NULL, 351.0, NULL, 0.0, 0.0, 3, 0, 0),
+    (2, 2, 36, 1, 1, 3.0, 3.0, 180.0, 60.0, 1, 1, 1, 0.0, 0.0, 35.0, NULL, 54.0, NULL, 0.0, 0.0, 3, 0, 0),
+    (2, 3, 39, 1, 1, 1.0, 1.0, 240.0, 240.0, 1, 1, 1, 0.0, 0.0, 150.0, NULL, 216.0, NULL, 0.0, 0.0, 3, 0, 0);
 
 INSERT INTO losSpecialOC (ioShopId, ioInvoiceId, ioAccID, ioDescription, ioAmount, ioCompanyId) VALUES
     (1, 1, 14, 'Delivery to Boat Lane', 50.0, 1),

@@ -1,0 +1,147 @@
+// The schema holds every object the component names, and no column name that would make an
+// unqualified name in its statements ambiguous.
+#include <sqlite3.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "demo_fixture.h"
+
+namespace {
+
+std::set<std::string> columnsOf(const std::string& dbPath, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::set<std::string> names;
+    if (sqlite3_prepare_v2(db,
+                           ("select lower(name) from pragma_table_info('" + table + "')").c_str(),
+                           -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            names.insert(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return names;
+}
+
+}  // namespace
+
+using SchemaTest = DemoDb;
+
+TEST_F(SchemaTest, HasEveryTableAndViewTheComponentNames) {
+    const std::vector<std::string> tables = {"losSIQuotationHeader",
+                                             "losSIQuotationDetail",
+                                             "losSpecialOC",
+                                             "losLocationArrivalDetails",
+                                             "losExpiryArrivalDetails",
+                                             "loiExpiryIssueDetails",
+                                             "meiSpecialDespatchToShopHeader",
+                                             "mosShopStock",
+                                             "aItem",
+                                             "aItemCategory",
+                                             "aTaxCategoryMaster",
+                                             "aUnit",
+                                             "aPackingType",
+                                             "aItemPackingDetail",
+                                             "aPackingTypeCapacityDetail",
+                                             "aShopItemDetail",
+                                             "losNonRestrictedItems",
+                                             "aGodown",
+                                             "aShipment",
+                                             "loiLocation",
+                                             "losLocation",
+                                             "aCustomerMaster",
+                                             "aShopCustomerDetails",
+                                             "aVendorMaster",
+                                             "aAccountMaster",
+                                             "aGroupMaster",
+                                             "aShopCashAccountDetails",
+                                             "aSalespersonMaster",
+                                             "aShopSalespersonDetails",
+                                             "aCurrencyMaster",
+                                             "ExchangeRate",
+                                             "ExchangeRateDetail",
+                                             "aCompanyMaster",
+                                             "aDepartmentMaster",
+                                             "aCity",
+                                             "aCountryMaster",
+                                             "aShops",
+                                             "aPackageSettings",
+                                             "aSettings",
+                                             "losSettings",
+                                             "aAlias",
+                                             "aPrefix",
+                                             "aFinancialYear",
+                                             "aShopPrintMessages",
+                                             "loUsers",
+                                             "loUserRights",
+                                             "aListViewHeader",
+                                             "aListViewDetails",
+                                             "aTables",
+                                             "aTableColumns",
+                                             "LosInvoiceHeader"};
+    const std::vector<std::string> views = {"vwItemDescription", "vwInquiryGodownStockAllLocation",
+                                            "vwAlreadyIssuedItems", "vwShopCloseDate"};
+    ASSERT_EQ(tables.size(), 51u);
+    for (const auto& t : tables) {
+        EXPECT_EQ(number("select count(*) from sqlite_master where type = 'table' and lower(name) "
+                         "= lower('" +
+                         t + "')"),
+                  1)
+            << t;
+    }
+    for (const auto& v : views) {
+        EXPECT_EQ(
+            number(
+                "select count(*) from sqlite_master where type = 'view' and lower(name) = lower('" +
+                v + "')"),
+            1)
+            << v;
+        EXPECT_NE(first("select count(*) from " + v), "EMPTY") << v;
+    }
+}
+
+TEST_F(SchemaTest, UnqualifiedNamesResolveToOneTable) {
+    struct Absent {
+        std::string table;
+        std::vector<std::string> columns;
+    };
+    const std::vector<Absent> cases = {
+        {"aItem", {"shopid", "packingtypeid", "unitid"}},
+        {"aUnit", {"unitsid"}},
+        {"aGodown", {"locationid", "shipmentid", "lgodownid", "llocationid"}},
+        {"loiLocation", {"locationid", "shipmentid", "godownid"}},
+        {"aAccountMaster", {"shopid", "cashaccountid"}},
+        {"aShops", {"cityname", "countryname"}},
+        {"aCity", {"address"}},
+        {"aCountryMaster", {"address"}},
+        {"losSIQuotationHeader", {"locationid", "shipmentid", "iddescription", "godownid"}},
+        {"aCustomerMaster", {"shopid"}},
+    };
+    for (const auto& c : cases) {
+        const auto columns = columnsOf(path_.string(), c.table);
+        ASSERT_FALSE(columns.empty()) << c.table;
+        for (const auto& col : c.columns)
+            EXPECT_EQ(columns.count(col), 0u) << c.table << "." << col;
+    }
+    for (const char* detail : {"losSIQuotationDetail", "losSpecialOC"}) {
+        for (const auto& col : columnsOf(path_.string(), detail)) {
+            EXPECT_NE(col.rfind("ih", 0), 0u) << detail << "." << col;
+        }
+    }
+}
+
+TEST_F(SchemaTest, DetailInsertLeavesKeyAndDefaultsToTheDatabase) {
+    conn->Execute(
+        "insert into losSIQuotationDetail (idShopId, idInvoiceId, idItemId) values (1, 99, 1)");
+    EXPECT_EQ(first("select idratetype from losSIQuotationDetail where idInvoiceId = 99"), "0");
+    EXPECT_EQ(first("select despatch from losSIQuotationDetail where idInvoiceId = 99"), "0");
+    EXPECT_GT(number("select idDetailId from losSIQuotationDetail where idInvoiceId = 99"), 0);
+    conn->Execute(
+        "insert into losLocationArrivalDetails (ladInterfaceId, ladShopId, ladTransId, "
+        "ladDetailId) values (5010, 1, 99, 1)");
+    EXPECT_EQ(first("select ladCancel from losLocationArrivalDetails where ladTransId = 99"), "0");
+}
