@@ -1,0 +1,506 @@
+#include "platform/forms/flex_grid.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+
+namespace siq::forms {
+
+namespace {
+int asInt(const Variant& v) {
+    return static_cast<int>(v.toInt());
+}
+}  // namespace
+
+FlexGrid::FlexGrid(Form& form, std::string name)
+    : Control(form, std::move(name), "FlexGrid"), cells_(4), rowFormats_(2) {
+    auto intProp = [this](const char* name, auto get, auto set) {
+        addProperty(
+            name, [this, get] { return Variant((this->*get)()); },
+            [this, set](const Variant& v) { (this->*set)(asInt(v)); });
+    };
+    auto boolProp = [this](const char* name, auto get, auto set) {
+        addProperty(
+            name, [this, get] { return Variant((this->*get)()); },
+            [this, set](const Variant& v) { (this->*set)(v.toBool()); });
+    };
+    intProp("Rows", &FlexGrid::Rows, &FlexGrid::setRows);
+    intProp("Cols", &FlexGrid::Cols, &FlexGrid::setCols);
+    intProp("FixedRows", &FlexGrid::FixedRows, &FlexGrid::setFixedRows);
+    intProp("FixedCols", &FlexGrid::FixedCols, &FlexGrid::setFixedCols);
+    intProp("Row", &FlexGrid::Row, &FlexGrid::setRow);
+    intProp("Col", &FlexGrid::Col, &FlexGrid::setCol);
+    intProp("RowSel", &FlexGrid::RowSel, &FlexGrid::setRowSel);
+    intProp("ColSel", &FlexGrid::ColSel, &FlexGrid::setColSel);
+    intProp("CellBackColor", &FlexGrid::CellBackColor, &FlexGrid::setCellBackColor);
+    intProp("CellForeColor", &FlexGrid::CellForeColor, &FlexGrid::setCellForeColor);
+    intProp("CellAlignment", &FlexGrid::CellAlignment, &FlexGrid::setCellAlignment);
+    boolProp("CellFontBold", &FlexGrid::CellFontBold, &FlexGrid::setCellFontBold);
+    intProp("TopRow", &FlexGrid::TopRow, &FlexGrid::setTopRow);
+    intProp("LeftCol", &FlexGrid::LeftCol, &FlexGrid::setLeftCol);
+    addProperty("MouseRow", [this] { return Variant(mouseRow_); });
+    addProperty("MouseCol", [this] { return Variant(mouseCol_); });
+    intProp("BackColorSel", &FlexGrid::BackColorSel, &FlexGrid::setBackColorSel);
+    intProp("ForeColorSel", &FlexGrid::ForeColorSel, &FlexGrid::setForeColorSel);
+    intProp("BackColorFixed", &FlexGrid::BackColorFixed, &FlexGrid::setBackColorFixed);
+    intProp("FocusRect", &FlexGrid::FocusRect, &FlexGrid::setFocusRect);
+    intProp("HighLight", &FlexGrid::HighLight, &FlexGrid::setHighLight);
+    intProp("SelectionMode", &FlexGrid::SelectionMode, &FlexGrid::setSelectionMode);
+    boolProp("AllowBigSelection", &FlexGrid::AllowBigSelection, &FlexGrid::setAllowBigSelection);
+    boolProp("Redraw", &FlexGrid::Redraw, &FlexGrid::setRedraw);
+    intProp("FillStyle", &FlexGrid::FillStyle, &FlexGrid::setFillStyle);
+    intProp("ScrollBars", &FlexGrid::ScrollBars, &FlexGrid::setScrollBars);
+    boolProp("WordWrap", &FlexGrid::WordWrap, &FlexGrid::setWordWrap);
+    addProperty(
+        "Text", [this] { return Variant(Text()); },
+        [this](const Variant& v) { setText(v.toString()); }, 0);
+    addProperty("Sort", nullptr, [this](const Variant& v) { setSort(asInt(v)); });
+    auto need = [this](std::span<Variant> a, size_t n) {
+        if (a.size() < n) fail(err::BadParamCount, "Argument not optional");
+    };
+    addIndexedProperty(
+        "TextMatrix",
+        [this, need](std::span<Variant> a) {
+            need(a, 2);
+            return Variant(TextMatrix(asInt(a[0]), asInt(a[1])));
+        },
+        [this, need](std::span<Variant> a, const Variant& v) {
+            need(a, 2);
+            setTextMatrix(asInt(a[0]), asInt(a[1]), v.toString());
+        });
+    auto indexed = [this, need](const char* name, int (FlexGrid::*get)(int) const,
+                                void (FlexGrid::*set)(int, int)) {
+        addIndexedProperty(
+            name,
+            [this, need, get](std::span<Variant> a) {
+                need(a, 1);
+                return Variant((this->*get)(asInt(a[0])));
+            },
+            [this, need, set](std::span<Variant> a, const Variant& v) {
+                need(a, 1);
+                (this->*set)(asInt(a[0]), asInt(v));
+            });
+    };
+    indexed("ColWidth", &FlexGrid::ColWidth, &FlexGrid::setColWidth);
+    indexed("ColAlignment", &FlexGrid::ColAlignment, &FlexGrid::setColAlignment);
+    indexed("RowHeight", &FlexGrid::RowHeight, &FlexGrid::setRowHeight);
+    addMethod("AddItem", [this, need](std::span<Variant> a) {
+        need(a, 1);
+        AddItem(a[0].toString(), a.size() > 1 && !a[1].isEmpty() ? asInt(a[1]) : -1);
+        return Variant();
+    });
+    addMethod("RemoveItem", [this, need](std::span<Variant> a) {
+        need(a, 1);
+        RemoveItem(asInt(a[0]));
+        return Variant();
+    });
+    addMethod("Clear", [this](std::span<Variant>) {
+        Clear();
+        return Variant();
+    });
+}
+
+// --- size
+
+void FlexGrid::setRows(int rows) {
+    if (rows < fixedRows_ || rows < 0) fail(ctlerr::InvalidRowValue, "Invalid Row value");
+    cells_.resize(static_cast<size_t>(rows) * cols_);
+    rowFormats_.resize(rows);
+    if (!rowHeights_.empty()) rowHeights_.resize(rows, -1);
+    rows_ = rows;
+    const int last = std::max(0, rows_ - 1);
+    row_ = std::min(row_, last);
+    rowSel_ = std::min(rowSel_, last);
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, last));
+    notify("Rows");
+}
+
+void FlexGrid::setCols(int cols) {
+    if (cols < fixedCols_ || cols < 0) fail(ctlerr::InvalidColValue, "Invalid Col value");
+    if (cols != cols_) {
+        std::vector<std::string> cells(static_cast<size_t>(rows_) * cols);
+        const int keep = std::min(cols, cols_);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < keep; ++c)
+                cells[static_cast<size_t>(r) * cols + c] = std::move(at(r, c));
+        cells_ = std::move(cells);
+        for (auto& f : rowFormats_)
+            if (f) f->resize(cols);
+        if (!colWidths_.empty()) colWidths_.resize(cols, -1);
+        if (!colAlignments_.empty()) colAlignments_.resize(cols, flexAlignGeneral);
+        cols_ = cols;
+    }
+    const int last = std::max(0, cols_ - 1);
+    col_ = std::min(col_, last);
+    colSel_ = std::min(colSel_, last);
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, last));
+    notify("Cols");
+}
+
+void FlexGrid::setFixedRows(int n) {
+    if (n < 0 || n > rows_) fail(ctlerr::InvalidRowValue, "Invalid Row value");
+    fixedRows_ = n;
+    if (row_ < n && n < rows_) row_ = rowSel_ = n;
+    topRow_ = std::max(topRow_, n);
+    notify("FixedRows");
+}
+
+void FlexGrid::setFixedCols(int n) {
+    if (n < 0 || n > cols_) fail(ctlerr::InvalidColValue, "Invalid Col value");
+    fixedCols_ = n;
+    if (col_ < n && n < cols_) col_ = colSel_ = n;
+    leftCol_ = std::max(leftCol_, n);
+    notify("FixedCols");
+}
+
+// --- cells
+
+void FlexGrid::checkCell(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+}
+
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    checkCell(row, col);
+    return cells_[static_cast<size_t>(row) * cols_ + col];
+}
+
+void FlexGrid::setTextMatrix(int row, int col, std::string text) {
+    checkCell(row, col);
+    at(row, col) = std::move(text);
+    if (propertyChanged) notify("TextMatrix");
+}
+
+template <class Fn>
+void FlexGrid::forTargetCells(Fn&& fn) {
+    checkCell(row_, col_);
+    if (fillStyle_ != flexFillRepeat) {
+        fn(row_, col_);
+        return;
+    }
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) fn(r, c);
+}
+
+void FlexGrid::setText(std::string text) {
+    forTargetCells([&](int r, int c) { at(r, c) = text; });
+    notify("Text");
+}
+
+FlexGrid::CellFormat* FlexGrid::formatAt(int row, int col) {
+    auto& f = rowFormats_[row];
+    return f ? &(*f)[col] : nullptr;
+}
+
+const FlexGrid::CellFormat* FlexGrid::formatAt(int row, int col) const {
+    const auto& f = rowFormats_[row];
+    return f ? &(*f)[col] : nullptr;
+}
+
+FlexGrid::CellFormat& FlexGrid::formatFor(int row, int col) {
+    auto& f = rowFormats_[row];
+    if (!f) f = std::make_unique<RowFormat>(cols_);
+    return (*f)[col];
+}
+
+int FlexGrid::cellBackColorAt(int row, int col) const {
+    checkCell(row, col);
+    const CellFormat* f = formatAt(row, col);
+    return f ? f->backColor : -1;
+}
+int FlexGrid::cellForeColorAt(int row, int col) const {
+    checkCell(row, col);
+    const CellFormat* f = formatAt(row, col);
+    return f ? f->foreColor : -1;
+}
+int FlexGrid::cellAlignmentAt(int row, int col) const {
+    checkCell(row, col);
+    const CellFormat* f = formatAt(row, col);
+    if (f && f->alignment >= 0) return f->alignment;
+    return ColAlignment(col);
+}
+
+int FlexGrid::CellBackColor() const {
+    return std::max(0, cellBackColorAt(row_, col_));
+}
+void FlexGrid::setCellBackColor(int color) {
+    forTargetCells([&](int r, int c) { formatFor(r, c).backColor = color; });
+    notify("CellBackColor");
+}
+int FlexGrid::CellForeColor() const {
+    return std::max(0, cellForeColorAt(row_, col_));
+}
+void FlexGrid::setCellForeColor(int color) {
+    forTargetCells([&](int r, int c) { formatFor(r, c).foreColor = color; });
+    notify("CellForeColor");
+}
+int FlexGrid::CellAlignment() const {
+    return cellAlignmentAt(row_, col_);
+}
+void FlexGrid::setCellAlignment(int a) {
+    forTargetCells([&](int r, int c) { formatFor(r, c).alignment = a; });
+    notify("CellAlignment");
+}
+bool FlexGrid::CellFontBold() const {
+    checkCell(row_, col_);
+    const CellFormat* f = formatAt(row_, col_);
+    return f && f->bold;
+}
+void FlexGrid::setCellFontBold(bool b) {
+    forTargetCells([&](int r, int c) { formatFor(r, c).bold = b; });
+    notify("CellFontBold");
+}
+
+// --- columns and rows
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= cols_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    return colWidths_.empty() ? -1 : colWidths_[col];
+}
+void FlexGrid::setColWidth(int col, int width) {
+    if (col < 0 || col >= cols_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    if (colWidths_.empty()) colWidths_.assign(cols_, -1);
+    colWidths_[col] = width;
+    notify("ColWidth");
+}
+int FlexGrid::ColAlignment(int col) const {
+    if (col < 0 || col >= cols_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    return colAlignments_.empty() ? flexAlignGeneral : colAlignments_[col];
+}
+void FlexGrid::setColAlignment(int col, int a) {
+    if (col < 0 || col >= cols_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    if (colAlignments_.empty()) colAlignments_.assign(cols_, flexAlignGeneral);
+    colAlignments_[col] = a;
+    notify("ColAlignment");
+}
+int FlexGrid::RowHeight(int row) const {
+    if (row < 0 || row >= rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    return rowHeights_.empty() || rowHeights_[row] < 0 ? 240 : rowHeights_[row];
+}
+void FlexGrid::setRowHeight(int row, int height) {
+    if (row < 0 || row >= rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    if (rowHeights_.empty()) rowHeights_.assign(rows_, -1);
+    rowHeights_[row] = height;
+    notify("RowHeight");
+}
+
+// --- current cell and selection
+
+void FlexGrid::moveCurrent(int row, int col, int rowSel, int colSel) {
+    const bool cellChanged = row != row_ || col != col_;
+    const bool selChanged = cellChanged || rowSel != rowSel_ || colSel != colSel_;
+    if (!selChanged) return;
+    auto raise = [this](std::function<void()>& ev) {
+        if (ev) guarded([&] { ev(); });
+    };
+    if (cellChanged) raise(LeaveCell);
+    row_ = row;
+    col_ = col;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
+    notify("Row");
+    if (cellChanged) {
+        raise(EnterCell);
+        raise(RowColChange);
+    }
+    raise(SelChange);
+}
+
+void FlexGrid::setRow(int row) {
+    if (row < 0 || row >= rows_) fail(ctlerr::InvalidRowValue, "Invalid Row value");
+    moveCurrent(row, col_, row, col_);
+}
+void FlexGrid::setCol(int col) {
+    if (col < 0 || col >= cols_) fail(ctlerr::InvalidColValue, "Invalid Col value");
+    moveCurrent(row_, col, row_, col);
+}
+void FlexGrid::setRowSel(int row) {
+    if (row < 0 || row >= rows_) fail(ctlerr::InvalidRowValue, "Invalid Row value");
+    moveCurrent(row_, col_, row, colSel_);
+}
+void FlexGrid::setColSel(int col) {
+    if (col < 0 || col >= cols_) fail(ctlerr::InvalidColValue, "Invalid Col value");
+    moveCurrent(row_, col_, rowSel_, col);
+}
+
+void FlexGrid::selectRow(int row) {
+    if (row < 0 || row >= rows_) fail(ctlerr::InvalidRowValue, "Invalid Row value");
+    if (selectionMode_ == flexSelectionByRow)
+        moveCurrent(row, fixedCols_ < cols_ ? fixedCols_ : col_, row, cols_ - 1);
+    else
+        moveCurrent(row, col_, row, col_);
+}
+
+void FlexGrid::setTopRow(int row) {
+    topRow_ = std::clamp(row, fixedRows_, std::max(fixedRows_, rows_ - 1));
+    notify("TopRow");
+}
+void FlexGrid::setLeftCol(int col) {
+    leftCol_ = std::clamp(col, fixedCols_, std::max(fixedCols_, cols_ - 1));
+    notify("LeftCol");
+}
+void FlexGrid::setMouseCell(int row, int col) {
+    mouseRow_ = row;
+    mouseCol_ = col;
+}
+
+void FlexGrid::setBackColorSel(int c) {
+    backColorSel_ = c;
+    notify("BackColorSel");
+}
+void FlexGrid::setForeColorSel(int c) {
+    foreColorSel_ = c;
+    notify("ForeColorSel");
+}
+void FlexGrid::setBackColorFixed(int c) {
+    backColorFixed_ = c;
+    notify("BackColorFixed");
+}
+void FlexGrid::setFocusRect(int f) {
+    focusRect_ = f;
+}
+void FlexGrid::setHighLight(int h) {
+    highLight_ = h;
+}
+void FlexGrid::setSelectionMode(int m) {
+    selectionMode_ = m;
+}
+void FlexGrid::setAllowBigSelection(bool b) {
+    allowBigSelection_ = b;
+}
+void FlexGrid::setRedraw(bool b) {
+    redraw_ = b;
+    notify("Redraw");
+}
+void FlexGrid::setFillStyle(int f) {
+    fillStyle_ = f;
+}
+void FlexGrid::setScrollBars(int s) {
+    scrollBars_ = s;
+}
+void FlexGrid::setWordWrap(bool b) {
+    wordWrap_ = b;
+}
+
+// --- rows added and removed
+
+void FlexGrid::AddItem(std::string_view text, int index) {
+    if (index == -1) index = rows_;
+    if (index < 0 || index > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    const size_t base = static_cast<size_t>(index) * cols_;
+    cells_.insert(cells_.begin() + base, cols_, std::string());
+    size_t start = 0;
+    for (int c = 0; c < cols_ && start <= text.size(); ++c) {
+        size_t tab = text.find('\t', start);
+        if (tab == std::string_view::npos) tab = text.size();
+        cells_[base + c].assign(text.substr(start, tab - start));
+        start = tab + 1;
+    }
+    rowFormats_.insert(rowFormats_.begin() + index, nullptr);
+    if (!rowHeights_.empty()) rowHeights_.insert(rowHeights_.begin() + index, -1);
+    ++rows_;
+    notify("Rows");
+}
+
+void FlexGrid::RemoveItem(int index) {
+    if (index < 0 || index >= rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    if (index >= fixedRows_ && rows_ - fixedRows_ <= 1)
+        fail(ctlerr::CannotRemoveLastRow, "Cannot remove last non-fixed row");
+    const size_t base = static_cast<size_t>(index) * cols_;
+    cells_.erase(cells_.begin() + base, cells_.begin() + base + cols_);
+    rowFormats_.erase(rowFormats_.begin() + index);
+    if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
+    --rows_;
+    const int last = std::max(0, rows_ - 1);
+    row_ = std::min(row_, last);
+    rowSel_ = std::min(rowSel_, last);
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, last));
+    notify("Rows");
+}
+
+void FlexGrid::Clear() {
+    for (auto& s : cells_) s.clear();
+    for (auto& f : rowFormats_) f.reset();
+    notify("Rows");
+}
+
+// --- sorting
+
+void FlexGrid::setSort(int mode) {
+    if (mode < flexSortNone || mode > flexSortStringDescending)
+        fail(ctlerr::InvalidPropertyValue, "Invalid property value");
+    if (mode == flexSortNone || rows_ <= fixedRows_) return;
+    int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    if (r0 == r1) {
+        r0 = fixedRows_;
+        r1 = rows_ - 1;
+    }
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    const int n = r1 - r0 + 1;
+    const int keys = c1 - c0 + 1;
+    const bool descending = mode % 2 == 0;
+    const int kind = (mode + 1) / 2;  // 1 generic, 2 numeric, 3 no-case text, 4 text
+
+    // Keys are read once: the number (when the cell reads as one) and the text to compare.
+    struct Key {
+        double number = 0;
+        bool numeric = false;
+        std::string text;
+    };
+    std::vector<Key> key(static_cast<size_t>(n) * keys);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < keys; ++k) {
+            Key& K = key[static_cast<size_t>(i) * keys + k];
+            const std::string& cell = at(r0 + i, c0 + k);
+            K.numeric = parseNumber(cell, K.number);
+            if (kind == 2 && !K.numeric) K.number = 0;
+            if (kind == 3 || kind == 1) K.text = lowerAscii(cell);
+            if (kind == 4) K.text = cell;
+        }
+    auto compare = [&](const Key& a, const Key& b) {
+        if (kind == 2 || (kind == 1 && a.numeric && b.numeric))
+            return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+        if (kind == 1 && a.numeric != b.numeric) return a.numeric ? -1 : 1;  // numbers first
+        return a.text.compare(b.text);
+    };
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < keys; ++k) {
+            int c = compare(key[static_cast<size_t>(a) * keys + k],
+                            key[static_cast<size_t>(b) * keys + k]);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+
+    std::vector<std::string> cells(static_cast<size_t>(n) * cols_);
+    std::vector<std::unique_ptr<RowFormat>> formats(n);
+    std::vector<int> heights(rowHeights_.empty() ? 0 : n);
+    for (int i = 0; i < n; ++i) {
+        const int from = r0 + order[i];
+        for (int c = 0; c < cols_; ++c)
+            cells[static_cast<size_t>(i) * cols_ + c] = std::move(at(from, c));
+        formats[i] = std::move(rowFormats_[from]);
+        if (!heights.empty()) heights[i] = rowHeights_[from];
+    }
+    std::move(cells.begin(), cells.end(), cells_.begin() + static_cast<size_t>(r0) * cols_);
+    std::move(formats.begin(), formats.end(), rowFormats_.begin() + r0);
+    if (!heights.empty()) std::copy(heights.begin(), heights.end(), rowHeights_.begin() + r0);
+    notify("Sort");
+}
+
+// --- late binding of cells
+
+Variant FlexGrid::cell(int row, int col) const {
+    return Variant(TextMatrix(row, col));
+}
+void FlexGrid::setCell(int row, int col, const Variant& value) {
+    setTextMatrix(row, col, value.toString());
+}
+
+}  // namespace siq::forms

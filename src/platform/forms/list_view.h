@@ -1,0 +1,207 @@
+#pragma once
+// A list view in report view: column headers, items with sub-items, one selected item.
+//     auto& item = lvwBillItems.ListItems.Add(-1, "", "Rice");  // -1: at the end
+//     item.setSubItems(1, "2.000");
+//     lvwBillItems.SelectedItem()->SubItems(1);
+// Indexes of items and columns are 1-based as in the original. Column 0 of a row is the
+// item's Text, columns 1.. its sub-items. Programmatic selection raises no event; the
+// person's selection (input::row, a click) raises ItemClick.
+// Late binding: ListItems, ColumnHeaders, SelectedItem, and on an item Index, Key, Text,
+// SubItems(i), ListSubItems(i).Text/.ToolTipText, Selected, ToolTipText, Tag.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace siq::forms {
+
+class ListView;
+
+class ColumnHeader : public Dispatch {
+  public:
+    int Index() const { return index_; }
+    const std::string& Key() const { return key_; }
+    const std::string& Text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    int Width() const { return width_; }
+    void setWidth(int width) { width_ = width; }
+    int Alignment() const { return alignment_; }  // lvwColumnLeft, lvwColumnRight, lvwColumnCenter
+    void setAlignment(int a) { alignment_ = a; }
+    const std::string& Tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+
+    std::string typeName() const override { return "ColumnHeader"; }
+    DispId idOfName(std::string_view name) const override;
+    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
+
+  private:
+    friend class ColumnHeaderCollection;
+    int index_ = 0;
+    std::string key_, text_, tag_;
+    int width_ = 1440;
+    int alignment_ = 0;
+};
+
+struct ListSubItem {
+    std::string Text;
+    std::string ToolTipText;
+    std::string Tag;
+    int ForeColor = -1;  // -1: the list's colour
+    bool Bold = false;
+};
+
+class ListItem : public Dispatch {
+  public:
+    int Index() const { return index_; }  // 1-based; 0 once removed
+    const std::string& Key() const { return key_; }
+    void setKey(std::string key);
+    const std::string& Text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    // Sub-items are 1-based; reading one never written gives "".
+    const std::string& SubItems(int index) const;
+    void setSubItems(int index, std::string text);
+    ListSubItem& ListSubItems(int index);  // created on first use
+    int subItemCount() const { return static_cast<int>(subItems_.size()); }
+    bool Selected() const;
+    void setSelected(bool b);  // selects it (the list has one selected item); no event
+    const std::string& ToolTipText() const { return toolTipText_; }
+    void setToolTipText(std::string t) { toolTipText_ = std::move(t); }
+    const std::string& Tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool Checked() const { return checked_; }
+    void setChecked(bool b) { checked_ = b; }
+    int ForeColor() const { return foreColor_; }
+    void setForeColor(int c) { foreColor_ = c; }
+    bool Bold() const { return bold_; }
+    void setBold(bool b) { bold_ = b; }
+    // Column c: 0 the item's text, 1.. sub-items.
+    const std::string& column(int c) const { return c == 0 ? text_ : SubItems(c); }
+    void setColumn(int c, std::string text);
+    ListView* listView() const { return list_; }
+
+    std::string typeName() const override { return "ListItem"; }
+    DispId idOfName(std::string_view name) const override;
+    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
+
+  private:
+    friend class ListItemCollection;
+    friend class ListView;
+    ListView* list_ = nullptr;
+    int index_ = 0;
+    std::string key_, text_, toolTipText_, tag_;
+    std::vector<ListSubItem> subItems_;  // [0] is sub-item 1
+    bool checked_ = false;
+    int foreColor_ = -1;
+    bool bold_ = false;
+};
+
+// ListView::ColumnHeaders
+class ColumnHeaderCollection : public DispatchObject {
+  public:
+    explicit ColumnHeaderCollection(ListView& list);
+    // index -1 (or 0) appends; otherwise inserts at that 1-based position.
+    ColumnHeader& Add(int index = -1, std::string key = "", std::string text = "", int width = 1440,
+                      int alignment = 0);
+    void Remove(int index);
+    void Clear();
+    int Count() const { return static_cast<int>(columns_.size()); }
+    ColumnHeader& Item(int index) const;             // 1-based, error 35600 when out of range
+    ColumnHeader& Item(std::string_view key) const;  // error 35601 when unknown
+
+  private:
+    ListView& list_;
+    std::vector<std::shared_ptr<ColumnHeader>> columns_;
+    Variant asObject(ColumnHeader& c);
+    ColumnHeader& byVariant(const Variant& v) const;
+};
+
+// ListView::ListItems
+class ListItemCollection : public DispatchObject {
+  public:
+    explicit ListItemCollection(ListView& list);
+    // index -1 (or 0) appends; otherwise inserts at that 1-based position. A non-empty key
+    // must be unique (error 35602) and must not be a number.
+    ListItem& Add(int index = -1, std::string key = "", std::string text = "");
+    void Remove(int index);  // 1-based, error 35600 when out of range
+    void Remove(std::string_view key);
+    void Clear();
+    int Count() const { return static_cast<int>(items_.size()); }
+    ListItem& Item(int index) const;             // 1-based, error 35600 when out of range
+    ListItem& Item(std::string_view key) const;  // error 35601 when unknown
+    ListItem* find(std::string_view key) const;
+    std::shared_ptr<ListItem> shared(const ListItem& item) const;
+
+  private:
+    friend class ListView;
+    ListView& list_;
+    std::vector<std::shared_ptr<ListItem>> items_;
+    void renumber(size_t from);
+    ListItem& byVariant(const Variant& v) const;
+};
+
+class ListView : public Control {
+  public:
+    ListView(Form& form, std::string name);
+
+    ColumnHeaderCollection ColumnHeaders{*this};
+    ListItemCollection ListItems{*this};
+
+    // nullptr when none is selected.
+    ListItem* SelectedItem() const { return selected_; }
+    void setSelectedItem(ListItem* item);  // no event
+    bool HideSelection() const { return hideSelection_; }
+    void setHideSelection(bool b);
+    bool FullRowSelect() const { return fullRowSelect_; }
+    void setFullRowSelect(bool b);
+    bool GridLines() const { return gridLines_; }
+    void setGridLines(bool b);
+    bool LabelEdit() const { return labelEdit_; }
+    void setLabelEdit(bool b);
+    bool MultiSelect() const { return multiSelect_; }
+    void setMultiSelect(bool b);
+    bool Checkboxes() const { return checkboxes_; }
+    void setCheckboxes(bool b);
+    int View() const { return view_; }  // 3: report
+    void setView(int v);
+    // Sorted: items are kept in text order of column SortKey (0 = item text), SortOrder 0
+    // ascending, 1 descending, ignoring case. Setting any of them re-sorts when Sorted.
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool b);
+    int SortKey() const { return sortKey_; }
+    void setSortKey(int k);
+    int SortOrder() const { return sortOrder_; }
+    void setSortOrder(int o);
+
+    // The person's events.
+    std::function<void(ListItem&)> ItemClick;
+    std::function<void(ListItem&)> ItemCheck;
+    std::function<void(ColumnHeader&)> ColumnClick;
+    void raiseItemClick(ListItem& item);
+    void raiseColumnClick(ColumnHeader& column);
+
+    // [row][col]: item row (1-based), column col (0 = the item's text).
+    Variant cell(int row, int col) const override;
+    void setCell(int row, int col, const Variant& value) override;
+    int itemCount() const override { return ListItems.Count(); }
+
+    // Used by the collections.
+    void itemRemoved(ListItem* item);
+    void sortNow();
+
+  private:
+    ListItem* selected_ = nullptr;
+    bool hideSelection_ = true;
+    bool fullRowSelect_ = false;
+    bool gridLines_ = false;
+    bool labelEdit_ = false;
+    bool multiSelect_ = false;
+    bool checkboxes_ = false;
+    int view_ = 3;
+    bool sorted_ = false;
+    int sortKey_ = 0;
+    int sortOrder_ = 0;
+};
+
+}  // namespace siq::forms
