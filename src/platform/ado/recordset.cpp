@@ -40,6 +40,17 @@ bool singleTableSelect(const std::string& source, std::string& table, std::strin
     return true;
 }
 
+char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+bool asciiEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 struct RecordsetRows {
@@ -285,14 +296,23 @@ Field& Recordset::Fields(int index) {
 
 Field& Recordset::Fields(std::string_view name) {
     requireOpen();
+    for (auto& f : fields_)  // callers mostly write the name as the table does
+        if (f->Name() == name) return *f;
     for (auto& f : fields_)
-        if (iequals(f->Name(), name)) return *f;
+        if (asciiEquals(f->Name(), name)) return *f;
     throw AutomationError(kNotFound, kErrorSource,
                           "Item cannot be found in the collection corresponding to the "
                           "requested name or ordinal.");
 }
 
+Variant Recordset::operator[](int index) {
+    if (stream_ && streamAtRow_ && index >= 0 && index < static_cast<int>(kinds_.size()))
+        return stream_->value(index, kinds_[static_cast<size_t>(index)]);
+    return Fields(index).Value();
+}
+
 Variant Recordset::valueAt(int index) const {
+    if (stream_ && streamAtRow_) return stream_->value(index, kinds_[static_cast<size_t>(index)]);
     requireCurrentRow();
     if (rows_) return rows_->rows[rows_->pos].values[static_cast<size_t>(index)];
     return stream_->value(index, kinds_[static_cast<size_t>(index)]);
@@ -377,9 +397,9 @@ void Recordset::flushPending() {
 void Recordset::writeRow(size_t at) {
     RecordsetRows::Row& row = rows_->rows[at];
     Backend& backend = conn_->backend();
-    const std::string table = quoteName(rows_->table);
     if (row.state == RecordsetRows::State::Added) {
         if (!rows_->insert || rows_->insertMask != row.touched) {
+            const std::string table = quoteName(rows_->table);
             std::string cols, marks;
             for (size_t i = 0; i < fields_.size(); ++i) {
                 if (!row.touched[i]) continue;
@@ -405,6 +425,7 @@ void Recordset::writeRow(size_t at) {
                 Variant(static_cast<long long>(row.rowid));
         return;
     }
+    const std::string table = quoteName(rows_->table);
     std::string sets;
     for (size_t i = 0; i < fields_.size(); ++i)
         if (row.touched[i])

@@ -42,7 +42,7 @@ class Recordset : public siq::DispatchObject {
     Field& Fields(int index);
     Field& Fields(std::string_view name);  // any letter case
     Variant operator[](std::string_view name) { return Fields(name).Value(); }
-    Variant operator[](int index) { return Fields(index).Value(); }
+    Variant operator[](int index);
 
     // Updates: AddNew starts a row whose assigned fields become an INSERT; assigning a field of
     // an opened row changes that row. Update writes the current row, UpdateBatch every pending

@@ -42,6 +42,27 @@ int scaleOfDeclared(const std::string& declared) {
     return comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
 }
 
+// "yyyy-mm-dd HH:MM:SS" into 20 bytes, without the cost of a formatted print.
+void isoText(Date d, char* out) {
+    int y, mo, da, h, mi, se;
+    splitDate(d, y, mo, da, h, mi, se);
+    const auto put = [](char* p, int v, int digits) {
+        for (int i = digits - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+    };
+    put(out, y, 4);
+    out[4] = '-';
+    put(out + 5, mo, 2);
+    out[7] = '-';
+    put(out + 8, da, 2);
+    out[10] = ' ';
+    put(out + 11, h, 2);
+    out[13] = ':';
+    put(out + 14, mi, 2);
+    out[16] = ':';
+    put(out + 17, se, 2);
+    out[19] = '\0';
+}
+
 class SqliteSchema : public SchemaInfo {
   public:
     void load(sqlite3* db) {
@@ -156,9 +177,9 @@ class SqliteStatement : public Statement {
                 break;
             }
             case VarType::Date: {
-                const std::string s = dateToIso(v.toDate());
-                rc = sqlite3_bind_text(st_, index, s.data(), static_cast<int>(s.size()),
-                                       SQLITE_TRANSIENT);
+                char text[20];
+                isoText(v.toDate(), text);
+                rc = sqlite3_bind_text(st_, index, text, 19, SQLITE_TRANSIENT);
                 break;
             }
             case VarType::Object:
@@ -197,8 +218,16 @@ class SqliteStatement : public Statement {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
                 const std::string_view s(p, static_cast<size_t>(sqlite3_column_bytes(st_, i)));
                 if (kind == ColumnKind::Date) {
+                    // runs of rows often share a date: keep the last one read per column
+                    if (lastDates_.size() <= static_cast<size_t>(i))
+                        lastDates_.resize(static_cast<size_t>(i) + 1);
+                    LastDate& last = lastDates_[static_cast<size_t>(i)];
+                    if (last.valid && last.text == s) return Variant(last.date);
                     Date d;
-                    if (parseDate(s, d)) return Variant(d);
+                    if (parseDate(s, d)) {
+                        last = {true, std::string(s), d};
+                        return Variant(d);
+                    }
                 } else if (kind == ColumnKind::Decimal) {
                     double d;
                     if (parseNumber(s, d)) return Variant(d);
@@ -216,6 +245,12 @@ class SqliteStatement : public Statement {
     const std::string& text() const override { return shown_; }
 
   private:
+    struct LastDate {
+        bool valid = false;
+        std::string text;
+        Date date;
+    };
+    mutable std::vector<LastDate> lastDates_;
     sqlite3_stmt* st_;
     std::string key_;
     std::string shown_;
