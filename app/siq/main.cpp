@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "platform/automation/error.h"
 #include "procedures/shop_procedures.h"
+#include "script_runner.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ void usage() {
     std::cerr << "usage:\n"
                  "  siq init-demo DIR\n"
                  "  siq sql --db FILE \"STATEMENT\"\n"
-                 "  siq generate --db FILE --docs N --lines M --items K [--shop S]\n";
+                 "  siq generate --db FILE --docs N --lines M --items K [--shop S]\n"
+                 "  siq script [--keep DIR] [--db FILE] FILE...\n";
 }
 
 }  // namespace
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
         {"init-demo", siq::app::initDemoCommand},
         {"sql", siq::app::sqlCommand},
         {"generate", siq::app::generateCommand},
+        {"script", siq::script::scriptCommand},
     };
     if (argc < 2) {
         usage();

@@ -1,0 +1,25 @@
+#pragma once
+// siq script [--keep DIR] [--db FILE] FILE...: each scenario file on its own fresh workspace.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace siq::script {
+
+struct ScriptOptions {
+    std::vector<std::string> files;
+    std::string keepDir;   // keep the workspace here (one folder per file when several)
+    std::string database;  // run against this database instead of a fresh one
+};
+
+// Raises std::invalid_argument for an unknown option, a missing value or no file.
+ScriptOptions parseScriptArgs(const std::vector<std::string>& args);
+
+// Runs the files in order and writes one line per failed check, then "N passed, M failed".
+// Returns 0 when every check passed and no file aborted, else 1.
+int runScripts(const ScriptOptions& options, std::ostream& out);
+
+// The subcommand: parses its words and reports on standard output.
+int scriptCommand(const std::vector<std::string>& args);
+
+}  // namespace siq::script
