@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/caller_context.h"
 #include "common/number_reader.h"
 #include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/ui_host.h"
 
 namespace siq {
 
@@ -49,6 +52,14 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path) {
         return result;
     }
     return {};
+}
+
+std::string fnReadSetting(std::string_view key, const std::string& filePath) {
+    SettingLookup found = readSettingLine(key, filePath);
+    if (!found.found)
+        forms::msgBox("'" + std::string(key) + "' invalid parameter in Settings.ini file",
+                      forms::vbOKOnly | forms::vbCritical, callerContext().MsgboxTitle);
+    return std::move(found.value);
 }
 
 }  // namespace siq

@@ -16,4 +16,9 @@ struct SettingLookup {
 // and the line, when a line before the wanted key has no ":=" or starts with it.
 SettingLookup readSettingLine(std::string_view key, const std::string& path);
 
+// The value of a setting, as readSettingLine finds it. A missing key shows one critical box
+// "'" + key + "' invalid parameter in Settings.ini file" titled with the caller's MsgboxTitle
+// and gives "".
+std::string fnReadSetting(std::string_view key, const std::string& filePath);
+
 }  // namespace siq

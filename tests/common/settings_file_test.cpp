@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/caller_context.h"
 #include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/headless_host.h"
 #include "test_files.h"
 
 namespace siq {
@@ -83,6 +86,27 @@ TEST(ReadSettingLine, MissingFileIsFileNotFound) {
         EXPECT_EQ(e.number(), err::FileNotFound);
         EXPECT_EQ(e.description(), "File not found: " + path);
     }
+}
+
+TEST(FnReadSetting, MissingKeyShowsOneCriticalBoxAndGivesEmpty) {
+    ScratchFolder dir;
+    const std::string path = dir.write("ShopSetting.txt", "port :=COM1\nprintadd1 :=NOTFOUND\n");
+    forms::HeadlessHost host;
+    forms::HostScope scope(host);
+    callerContext().MsgboxTitle = "Special Invoice";
+
+    EXPECT_EQ(fnReadSetting("Port", path), "COM1");
+    EXPECT_EQ(fnReadSetting("printadd1", path), "");
+    EXPECT_TRUE(host.boxes().empty());
+
+    EXPECT_EQ(fnReadSetting("CashDrawer", path), "");
+    ASSERT_EQ(host.boxes().size(), 1u);
+    const forms::MsgBoxRecord& box = host.boxes()[0];
+    EXPECT_EQ(box.text, "'CashDrawer' invalid parameter in Settings.ini file");
+    EXPECT_EQ(box.title, "Special Invoice");
+    EXPECT_EQ(box.icon, forms::vbCritical);
+    EXPECT_EQ(box.buttons, forms::vbOKOnly);
+    callerContext() = {};
 }
 
 }  // namespace
