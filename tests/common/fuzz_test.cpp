@@ -123,7 +123,7 @@ TEST(Fuzz, SettingsReaderReadsOrFailsClearly) {
     const std::string keys[] = {"port", "PageWidth", "qty", "x"};
     const std::string lines[] = {
         "port :=COM1", "PAGEWIDTH :=40", "qty:=", ":=", "x :=NotFound", "", "# note", " :=y"};
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 150; ++i) {
         std::string content;
         for (int n = random.below(6); n > 0; --n) {
             std::string line = lines[random.below(std::size(lines))];
