@@ -1,0 +1,87 @@
+#include "suite/error_log_sinks.h"
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/ado/command.h"
+#include "platform/ado/connection.h"
+#include "platform/automation/app_folder.h"
+#include "suite/suite_context.h"
+
+namespace siq::suite {
+
+namespace {
+
+// Kept rows beyond this are dropped: the log file has them.
+constexpr size_t kMaxPendingRows = 200;
+
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
+void insertRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& r) {
+    ado::Command cmd;
+    cmd.ActiveConnection = conn;
+    cmd.CommandText =
+        "insert into sysErrorLog (elLoggedTime, elFormName, elUserName, elRoutine, "
+        "elErrorNumber, elSource, elDescription, elMode) values (?, ?, ?, ?, ?, ?, ?, ?)";
+    for (const Variant& v : {Variant(r.loggedTime), Variant(r.formName), Variant(r.userName),
+                             Variant(r.routine), Variant(static_cast<long long>(r.number)),
+                             Variant(r.source), Variant(r.description), Variant(r.mode)})
+        cmd.Parameters().Append(cmd.CreateParameter("", ado::adVarChar, ado::adParamInput, 0, v));
+    cmd.Execute();
+}
+
+}  // namespace
+
+std::string errorLogPath() {
+    return appFolder() + "/siq-error.log";
+}
+
+void appendErrorLine(const ErrorRecord& r, const std::string& path) {
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (!out) throw std::runtime_error("cannot open " + path);
+    out << dateToIso(r.loggedTime) << '\t' << oneLine(r.formName) << '\t' << oneLine(r.userName)
+        << '\t' << oneLine(r.routine) << '\t' << r.number << '\t' << oneLine(r.source) << '\t'
+        << oneLine(r.description) << '\t' << oneLine(r.mode) << '\n';
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void writeErrorRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& record) {
+    if (!conn->inTransaction()) {
+        insertRow(conn, record);
+        return;
+    }
+    auto& ctx = suiteContext();
+    if (ctx.pendingConnection.lock() != conn) {
+        ctx.pendingErrors.clear();
+        ctx.pendingConnection = conn;
+    }
+    if (ctx.pendingErrors.size() < kMaxPendingRows) ctx.pendingErrors.push_back(record);
+}
+
+void flushPendingErrorRows() {
+    auto& ctx = suiteContext();
+    if (ctx.pendingErrors.empty()) return;
+    auto conn = ctx.pendingConnection.lock();
+    if (!conn) {
+        ctx.pendingErrors.clear();
+        return;
+    }
+    if (conn->State() != 1 || conn->inTransaction()) return;
+    auto rows = std::move(ctx.pendingErrors);
+    ctx.pendingErrors.clear();
+    for (const auto& r : rows) {
+        try {
+            insertRow(conn, r);
+        } catch (...) {
+            // the log file has the error; a table that refuses the row must not fail the caller
+        }
+    }
+}
+
+}  // namespace siq::suite

@@ -1,0 +1,89 @@
+#include "suite/list_view_fill.h"
+
+#include <cctype>
+
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/forms/list_view.h"
+#include "suite/select_text.h"
+
+namespace siq::suite {
+
+namespace {
+
+enum class ColumnKind { None, Empty, Serial, Selected };
+
+struct PlannedColumn {
+    ColumnKind kind = ColumnKind::None;
+    int field = -1;  // position in the select list
+};
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+bool sourceHasColumn(ado::Connection& conn, const std::string& source, const std::string& name) {
+    auto rs = conn.Execute(selectText("*", source, "1=0"));
+    if (!rs || rs->State() != 1) return false;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        if (iequals(rs->Fields(i).Name(), name)) return true;
+    return false;
+}
+
+}  // namespace
+
+void fillListView(ado::Connection& conn, forms::ListView& list, const std::string& source,
+                  const std::string& condition, const std::string& keyColumn,
+                  const std::vector<std::string>& columns) {
+    std::vector<std::string> expressions{trimmed(keyColumn)};
+    for (const auto& c : columns) expressions.push_back(trimmed(c));
+
+    int serialProbe = -1;  // -1 not asked yet, 0 no such source column, 1 there is one
+    std::vector<PlannedColumn> plan;
+    std::string fields;
+    int selected = 0;
+    for (const auto& e : expressions) {
+        PlannedColumn p;
+        if (e.empty()) {
+            p.kind = ColumnKind::None;
+        } else if (iequals(e, "skip")) {
+            p.kind = ColumnKind::Empty;
+        } else {
+            if (iequals(e, "SlNo")) {
+                if (serialProbe < 0) serialProbe = sourceHasColumn(conn, source, e) ? 1 : 0;
+                if (serialProbe == 0) p.kind = ColumnKind::Serial;
+            }
+            if (p.kind == ColumnKind::None) {
+                p.kind = ColumnKind::Selected;
+                p.field = selected++;
+                fields += (fields.empty() ? "" : ", ") + e;
+            }
+        }
+        plan.push_back(p);
+    }
+    if (fields.empty()) fields = "1";
+
+    auto rs = conn.Execute(selectText(fields, source, condition));
+    list.ListItems.Clear();
+    if (!rs || rs->State() != 1) return;
+    int row = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++row;
+        std::vector<std::string> values(plan.size());
+        for (size_t c = 0; c < plan.size(); ++c) {
+            if (plan[c].kind == ColumnKind::Selected)
+                values[c] = (*rs)[plan[c].field].toString();
+            else if (plan[c].kind == ColumnKind::Serial)
+                values[c] = std::to_string(row);
+        }
+        auto& item = list.ListItems.Add(-1, values[0] + "_" + std::to_string(row), values[0]);
+        for (size_t c = 1; c < plan.size(); ++c)
+            if (plan[c].kind == ColumnKind::Selected || plan[c].kind == ColumnKind::Serial)
+                item.setSubItems(static_cast<int>(c), values[c]);
+    }
+}
+
+}  // namespace siq::suite
