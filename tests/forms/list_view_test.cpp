@@ -1,0 +1,111 @@
+// The list view: columns, items with sub-items, removal and the selected item.
+#include <gtest/gtest.h>
+
+#include "platform/automation/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
+
+namespace siq::forms {
+namespace {
+
+class ListForm : public Form {
+  public:
+    ListForm() : Form("frmList") {}
+    ListView lvw{*this, "lvw"};
+};
+
+TEST(ListView, ColumnsItemsAndSubItems) {
+    ListForm f;
+    ListView& l = f.lvw;
+    l.ColumnHeaders.Add(-1, "code", "Code", 900);
+    l.ColumnHeaders.Add(-1, "qty", "Qty", 800, 1);
+    l.ColumnHeaders.Add(2, "", "Name");
+    EXPECT_EQ(l.ColumnHeaders.Count(), 3);
+    EXPECT_EQ(l.ColumnHeaders.Item(2).Text(), "Name");
+    EXPECT_EQ(l.ColumnHeaders.Item(3).Alignment(), 1);
+    EXPECT_EQ(l.ColumnHeaders.Item("qty").Index(), 3);
+
+    ListItem& rice = l.ListItems.Add(-1, "k1", "RICE");
+    rice.setSubItems(1, "Rice 5kg");
+    rice.setSubItems(2, "2.000");
+    rice.ListSubItems(2).ToolTipText = "two bags";
+    ListItem& salt = l.ListItems.Add(1, "", "SALT");  // inserted before
+    EXPECT_EQ(salt.Index(), 1);
+    EXPECT_EQ(rice.Index(), 2);
+    EXPECT_EQ(rice.SubItems(2), "2.000");
+    EXPECT_EQ(salt.SubItems(2), "");  // never written
+    EXPECT_EQ(l.ListItems.Item("k1").Text(), "RICE");
+    EXPECT_EQ(l.cell(2, 0).toString(), "RICE");
+    EXPECT_EQ(l.cell(2, 1).toString(), "Rice 5kg");
+    l.setCell(1, 2, Variant("1.000"));
+    EXPECT_EQ(salt.SubItems(2), "1.000");
+    try {
+        l.ListItems.Add(-1, "k1", "dup");
+        ADD_FAILURE() << "duplicate key accepted";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 35602);
+    }
+    try {
+        l.ListItems.Item(3);
+        ADD_FAILURE() << "index out of bounds accepted";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 35600);
+    }
+}
+
+TEST(ListView, SelectedItemFollowsAddAndRemove) {
+    ListForm f;
+    ListView& l = f.lvw;
+    EXPECT_EQ(l.SelectedItem(), nullptr);
+    ListItem& first = l.ListItems.Add(-1, "", "a");
+    EXPECT_EQ(l.SelectedItem(), &first);  // the first item of an empty list, as the original
+    ListItem& second = l.ListItems.Add(-1, "", "b");
+    l.ListItems.Add(-1, "", "c");
+    second.setSelected(true);
+    EXPECT_TRUE(second.Selected());
+    EXPECT_FALSE(first.Selected());
+    l.ListItems.Remove(1);
+    EXPECT_EQ(second.Index(), 1);
+    EXPECT_EQ(l.SelectedItem(), &second);
+    l.ListItems.Remove(1);
+    EXPECT_EQ(l.SelectedItem(), nullptr);
+    EXPECT_EQ(l.ListItems.Count(), 1);
+    EXPECT_EQ(l.ListItems.Item(1).Text(), "c");
+    l.ListItems.Clear();
+    EXPECT_EQ(l.ListItems.Count(), 0);
+    EXPECT_EQ(l.SelectedItem(), nullptr);
+}
+
+TEST(ListView, LateBoundItemsAndSubItems) {
+    ListForm f;
+    ListView& l = f.lvw;
+    auto items = l.get("ListItems").toObject();
+    std::vector<Variant> args{Variant(), Variant("k"), Variant("RICE")};
+    auto item = items->call("Add", args).toObject();
+    std::vector<Variant> put{Variant(1), Variant("Rice")};
+    item->invoke(item->idOfName("SubItems"), InvokeKind::PropertyPut, put);
+    auto sub = item->get("ListSubItems", {Variant(1)}).toObject();
+    sub->put("ToolTipText", "tip");
+    EXPECT_EQ(l.ListItems.Item(1).ListSubItems(1).ToolTipText, "tip");
+    EXPECT_EQ(l.get("SelectedItem").toObject()->get("subitems", {Variant(1)}).toString(), "Rice");
+    EXPECT_EQ(items->get("Count").toInt(), 1);
+    EXPECT_EQ(items->get("Item", {Variant("k")}).toObject()->get("Index").toInt(), 1);
+    l.put("SelectedItem", Variant());
+    EXPECT_TRUE(l.get("SelectedItem").isEmpty());
+}
+
+TEST(ListView, SortedKeepsTextOrderOfTheSortColumn) {
+    ListForm f;
+    ListView& l = f.lvw;
+    for (const char* t : {"b", "C", "a"})
+        l.ListItems.Add(-1, "", t).setSubItems(1, std::string("x") + t);
+    l.setSortKey(1);
+    l.setSortOrder(1);
+    l.setSorted(true);
+    EXPECT_EQ(l.ListItems.Item(1).Text(), "C");
+    EXPECT_EQ(l.ListItems.Item(3).Text(), "a");
+    EXPECT_EQ(l.ListItems.Item(3).Index(), 3);
+}
+
+}  // namespace
+}  // namespace siq::forms
