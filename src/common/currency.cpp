@@ -1,0 +1,146 @@
+#include "common/currency.h"
+
+#include <limits>
+
+#include "common/caller_context.h"
+#include "common/lookups.h"
+#include "common/module_context.h"
+#include "common/number_reader.h"
+#include "common/rate_list.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/sql_quote.h"
+#include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/ui_host.h"
+
+namespace siq {
+
+namespace {
+
+std::string company() {
+    return ado::sqlNumber(callerContext().intcompanyid);
+}
+
+std::string currencyStatement(char type, const std::string& id) {
+    switch (type) {
+        case 'Z':
+            return "select CurrencyID curID from acompanyMaster where companyID=" + company();
+        case 'D':
+            return "select depcurrencyid curID from adepartmentMaster where DepartmentID=" + id +
+                   " and CompanyID=" + company();
+        case 'V':
+            return "select CurrencyID curID from avendorMaster where companyid=" + company() +
+                   " and vendorID=" + id;
+        case 'A':
+            return "select CurrencyID curID from aaccountmaster where companyid=" + company() +
+                   " and accountid=" + id;
+        case 'C':
+            return "select CurrencyID curID from aCustomerMaster where CompanyId = " + company() +
+                   " and customerid = " + id;
+        default:
+            return "";
+    }
+}
+
+std::string rateStatement(char type, const std::string& id) {
+    const std::string where = "Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID ";
+    switch (type) {
+        case 'V':
+            return "select a.currencyid CurID,SellingRate from avendormaster a, "
+                   "ExchangeRateDetail b " +
+                   where + "and a.vendorID=" + id + " and a.companyid=" + company();
+        case 'C':
+            return "select a.currencyid CurID,SellingRate from acustomermaster a, "
+                   "ExchangeRateDetail b " +
+                   where + "and a.customerID=" + id + " and a.companyid=" + company();
+        case 'A':
+            return "select a.currencyid CurID,SellingRate from aaccountmaster a, "
+                   "ExchangeRateDetail b " +
+                   where + "and a.accountID=" + id + " and a.companyid=" + company();
+        case 'D':
+            return "select depcurrencyid CurID,SellingRate from aDepartmentMaster a, "
+                   "ExchangeRateDetail b "
+                   "Where a.CompanyID = b.CompanyID And a.depcurrencyid = b.CurrencyID "
+                   "and a.DepartmentID=" +
+                   id + " and a.companyid=" + company();
+        case 'Z':
+            return "select a.CurrencyID CurID,SellingRate from acompanymaster a, "
+                   "ExchangeRateDetail b "
+                   " Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID "
+                   " and a.Companyid=" +
+                   id;
+        case 'B':
+            return "select a.CashGroupID CurID,SellingRate from aSettings a, "
+                   "ExchangeRateDetail b "
+                   " Where a.CompanyID = b.CompanyID And a.CashGroupID = b.CurrencyID "
+                   " and a.companyid=" +
+                   company();
+        default:
+            return "";
+    }
+}
+
+// The upper-cased letter, or 0 when the text is not one letter.
+char typeLetter(std::string_view type) {
+    const std::string upper = upperAscii(type);
+    return upper.size() == 1 ? upper[0] : '\0';
+}
+
+int16_t asCurrencyId(const Variant& value) {
+    if (value.isNull() || value.isEmpty()) return 0;
+    const int64_t id = value.toInt();
+    if (id < std::numeric_limits<int16_t>::min() || id > std::numeric_limits<int16_t>::max())
+        throw AutomationError(err::Overflow, "BasInvoice", "Overflow");
+    return static_cast<int16_t>(id);
+}
+
+}  // namespace
+
+int16_t fnGetCurrencyID(std::string_view type, int64_t id) {
+    const std::string sql = currencyStatement(typeLetter(type), ado::sqlNumber(id));
+    if (sql.empty()) {
+        forms::msgBox("Invalid currency type detected.", forms::vbCritical,
+                      callerContext().MsgboxTitle);
+        return 0;
+    }
+    return asCurrencyId(firstFieldOf(sql));
+}
+
+std::string fnBuildRateList(std::string& list, std::string_view type, int64_t id) {
+    if (id == 0) return list;
+    RateList& arrays = moduleContext().rateList;
+    const bool blank = trimBlanks(list).empty();
+    if (!blank) arrays = parseRateList(list);
+
+    const std::string sql = rateStatement(typeLetter(type), ado::sqlNumber(id));
+    if (sql.empty())
+        throw AutomationError(err::InvalidProcedureCall, "BasInvoice",
+                              "Invalid currency type '" + std::string(type) + "'");
+    auto rs = callerConnection().Execute(sql);
+    if (!rs || rs->State() != 1 || rs->Eof()) return list;
+    const int64_t currency = (*rs)["CurID"].toInt();
+    const Variant sellingRate = (*rs)["SellingRate"];
+    // A rate row without a rate converts as a missing rate would.
+    const std::string rate = sellingRate.isNull() ? "0" : sellingRate.toString();
+    rs->Close();
+
+    if (blank)
+        arrays = RateList{{std::to_string(currency)}, {rate}};
+    else
+        addCurrency(arrays, currency, rate);
+    list = rateListText(arrays);
+    return list;
+}
+
+bool fnIsCurrencyInList(int64_t currencyId) {
+    return isCurrencyInList(moduleContext().rateList, currencyId);
+}
+
+double fnConvertRate(std::string_view rateList, int64_t fromCurrency, int64_t toCurrency) {
+    RateList& arrays = moduleContext().rateList;
+    arrays = parseRateList(rateList);
+    return convertRate(arrays, fromCurrency, toCurrency);
+}
+
+}  // namespace siq

@@ -1,0 +1,20 @@
+#pragma once
+// The values the shared routines keep between calls, one copy per thread like the caller
+// context: the tax values of the last item looked up and the rate-list arrays.
+#include <cstdint>
+
+#include "common/rate_list.h"
+
+namespace siq {
+
+struct ModuleContext {
+    int16_t TaxCategoryId = 0;  // tax category of the last item looked up (0 when none)
+    double TaxPercentage = 0;   // percentage of that category (0 when none)
+    bool TaxError = false;      // the last item had no tax category
+    // Currency ids and selling rates parsed from, or added to, an exchange-rate list.
+    RateList rateList;
+};
+
+ModuleContext& moduleContext();
+
+}  // namespace siq
