@@ -89,6 +89,14 @@ class RecordsDb : public ::testing::Test {
             ")");
     }
 
+    // A line of a list: column 0 is the item's text, the others its sub-items.
+    static void addLine(siq::forms::ListView& list, const std::vector<std::string>& columns) {
+        auto& item = list.ListItems.Add(-1, "", columns.empty() ? "" : columns[0]);
+        for (size_t c = 1; c < columns.size(); ++c) {
+            item.setSubItems(static_cast<int>(c), columns[c]);
+        }
+    }
+
     std::filesystem::path path_;
     std::shared_ptr<siq::ado::Connection> conn;
     siq::CallerContext ctx;

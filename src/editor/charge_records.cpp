@@ -1,0 +1,46 @@
+#include "editor/charge_records.h"
+
+#include <memory>
+#include <string>
+
+#include "common/caller_context.h"
+#include "common/number_reader.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/forms/list_view.h"
+
+namespace siq::editor {
+
+namespace {
+
+constexpr int kDescription = 2;
+constexpr int kAmount = 3;
+constexpr int kAccountId = 4;
+
+}  // namespace
+
+void writeOtherCharges(const CallerContext& ctx, int64_t invoiceId, bool existingDocument,
+                       const forms::ListView& lvwOthers) {
+    const std::string shop = std::to_string(ctx.intShopID);
+    if (existingDocument) {
+        ctx.adocon->Execute("delete from losSpecialOC where ioInvoiceId= " +
+                            std::to_string(invoiceId) + " and ioShopId=" + shop);
+    }
+    auto rs = std::make_shared<ado::Recordset>();
+    rs->Open("select * from losSpecialOC where ioShopId=" + shop, ctx.adocon, ado::adOpenKeyset,
+             ado::adLockBatchOptimistic);
+    for (int i = 1; i <= lvwOthers.ListItems.Count(); ++i) {
+        const forms::ListItem& line = lvwOthers.ListItems.Item(i);
+        rs->AddNew();
+        rs->Fields("ioShopId").setValue(ctx.intShopID);
+        rs->Fields("ioInvoiceId").setValue(Variant(static_cast<long long>(invoiceId)));
+        rs->Fields("ioAccID").setValue(Variant(Variant(val(line.column(kAccountId))).toInt()));
+        rs->Fields("iodescription").setValue(std::string(trimBlanks(line.column(kDescription))));
+        rs->Fields("ioamount").setValue(val(line.column(kAmount)));
+        rs->Fields("iocompanyid").setValue(ctx.intcompanyid);
+    }
+    rs->UpdateBatch();
+    rs->Close();
+}
+
+}  // namespace siq::editor
