@@ -1,0 +1,63 @@
+#pragma once
+// The header row of a special invoice (losSIQuotationHeader): the values the editor hands over
+// and the writer that stores them inside the save transaction.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/automation/variant.h"
+
+namespace siq {
+struct CallerContext;
+}
+
+namespace siq::editor {
+
+struct HeaderRecord {
+    int64_t customerId = 0;                // the selected customer
+    std::optional<int64_t> salespersonId;  // none selected: NULL
+    std::string referenceNo;
+    std::string address;
+    Date invoiceDate;  // the process date shown on the editor
+    bool transFinished = false;
+    int64_t noOfDetails = 0;        // rows of lvwAll
+    int64_t returnedInvoiceId = 0;  // the invoice a new "RB" document returns
+    bool proforma = false;
+    std::optional<int64_t> chosenProformaId;   // the proforma the document is made from
+    std::string invoiceAmount;                 // net amount box text
+    std::string discountPercent;               // discount percent box text
+    std::optional<int64_t> discountAccountId;  // none selected: NULL
+    bool cashInvoice = false;
+    std::optional<int64_t> bankCashAccountId;  // none selected: NULL
+    std::string chequeNo;
+    Date dueDate;
+    std::string remarks;
+    std::string exchangeRates;  // the editor's exchange-rate list text
+    std::string customerName;
+
+    // The document's account currency: the bank/cash account's while that list is visible
+    // and has a selection, else the customer's.
+    bool bankCashListInUse = false;
+    int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen
+    int64_t lastCustomerId = 0;
+};
+
+struct WrittenHeader {
+    int64_t invoiceId = 0;
+    std::string invoiceNo;  // new documents only
+    std::string customerCardNo;
+    double depExRate = 1;
+    double exchangeRate = 1;
+};
+
+// New document: takes the next id and number of the shop, adds the row with its creation-only
+// columns, then the rest. The currency lookups go through the thread's caller context, which
+// must be ctx.
+WrittenHeader writeNewHeader(const CallerContext& ctx, const HeaderRecord& record);
+
+// Existing document: rewrites its row (creation-only columns untouched) and stamps updatetime.
+// Raises when the document is not in the shop.
+WrittenHeader writeExistingHeader(const CallerContext& ctx, int64_t invoiceId,
+                                  const HeaderRecord& record);
+
+}  // namespace siq::editor
