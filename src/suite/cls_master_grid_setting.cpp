@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ado/command.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "platform/ado/sql_quote.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
 #include "suite/component_args.h"
+#include "suite/sql_values.h"
 #include "suite/suite_context.h"
 
 namespace siq::suite {
@@ -24,15 +25,9 @@ std::shared_ptr<ado::Connection> connectionFor(const Variant& passed, const std:
     return conn;
 }
 
-std::shared_ptr<ado::Recordset> execute(const std::shared_ptr<ado::Connection>& conn,
-                                        const std::string& sql, std::vector<Variant> values) {
-    ado::Command cmd;
-    cmd.ActiveConnection = conn;
-    cmd.CommandText = sql;
-    for (auto& v : values)
-        cmd.Parameters().Append(
-            cmd.CreateParameter("", ado::adVarChar, ado::adParamInput, 0, std::move(v)));
-    return cmd.Execute();
+std::string gridCondition(int user, int company, const std::string& key) {
+    return "gsUserId = " + ado::sqlNumber(user) + " and gsCompanyId = " + ado::sqlNumber(company) +
+           " and gsGridName = " + ado::sqlText(key);
 }
 
 // The user and company arrive as 16-bit integers.
@@ -69,10 +64,8 @@ std::string ClsMasterGridSetting::gridKey(const forms::Control& grid) {
 
 int ClsMasterGridSetting::applyWidths(const std::shared_ptr<ado::Connection>& conn, int user,
                                       int company, forms::Control& grid) {
-    auto rs = execute(conn,
-                      "select gsColumn, gsWidth from sysGridSetting where gsUserId = ? and "
-                      "gsCompanyId = ? and gsGridName = ? order by gsColumn",
-                      {Variant(user), Variant(company), Variant(gridKey(grid))});
+    auto rs = conn->Execute("select gsColumn, gsWidth from sysGridSetting where " +
+                            gridCondition(user, company, gridKey(grid)) + " order by gsColumn");
     auto* flex = dynamic_cast<forms::FlexGrid*>(&grid);
     auto* view = dynamic_cast<forms::ListView*>(&grid);
     int applied = 0;
@@ -105,15 +98,13 @@ void ClsMasterGridSetting::saveWidths(const std::shared_ptr<ado::Connection>& co
     if (ownTransaction) conn->BeginTrans();
     try {
         const std::string key = gridKey(grid);
-        execute(conn,
-                "delete from sysGridSetting where gsUserId = ? and gsCompanyId = ? and "
-                "gsGridName = ?",
-                {Variant(user), Variant(company), Variant(key)});
+        conn->Execute("delete from sysGridSetting where " + gridCondition(user, company, key));
         for (const auto& [col, width] : widths)
-            execute(conn,
-                    "insert into sysGridSetting (gsUserId, gsCompanyId, gsGridName, gsColumn, "
-                    "gsWidth) values (?, ?, ?, ?, ?)",
-                    {Variant(user), Variant(company), Variant(key), Variant(col), Variant(width)});
+            conn->Execute(
+                "insert into sysGridSetting (gsUserId, gsCompanyId, gsGridName, gsColumn, "
+                "gsWidth) values " +
+                sqlValueList(
+                    {Variant(user), Variant(company), Variant(key), Variant(col), Variant(width)}));
     } catch (...) {
         if (ownTransaction) conn->RollbackTrans();
         throw;

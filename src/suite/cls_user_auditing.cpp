@@ -1,9 +1,9 @@
 #include "suite/cls_user_auditing.h"
 
-#include "platform/ado/command.h"
 #include "platform/ado/connection.h"
 #include "platform/forms/form.h"
 #include "suite/component_args.h"
+#include "suite/sql_values.h"
 #include "suite/suite_context.h"
 
 namespace siq::suite {
@@ -52,17 +52,12 @@ bool ClsUserAuditing::dataChanged(forms::Form& form) const {
 void ClsUserAuditing::saveAuditingInfo(const AuditEntry& e) {
     auto conn = connection_ && connection_->State() == 1 ? connection_ : sharedConnection();
     if (!conn) raiseNoConnection(typeName());
-    ado::Command cmd;
-    cmd.ActiveConnection = conn;
-    cmd.CommandText =
+    conn->Execute(
         "insert into sysUserAudit (uaTime, uaLoggedTime, uaShopId, uaUserId, uaInterfaceId, "
-        "uaFormName, uaDocumentId, uaDocumentNo, uaAction, uaMode) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    for (const Variant& v : {Variant(now()), Variant(loggedTime_), Variant(shop_), Variant(user_),
-                             Variant(interface_), textOrNull(e.formName), e.documentId,
-                             Variant(e.documentNo), textOrNull(e.action), textOrNull(e.mode)})
-        cmd.Parameters().Append(cmd.CreateParameter("", ado::adVarChar, ado::adParamInput, 0, v));
-    cmd.Execute();
+        "uaFormName, uaDocumentId, uaDocumentNo, uaAction, uaMode) values " +
+        sqlValueList({Variant(now()), Variant(loggedTime_), Variant(shop_), Variant(user_),
+                      Variant(interface_), textOrNull(e.formName), e.documentId,
+                      Variant(e.documentNo), textOrNull(e.action), textOrNull(e.mode)}));
 }
 
 void ClsUserAuditing::registerMembers() {

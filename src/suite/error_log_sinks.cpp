@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/ado/command.h"
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
+#include "suite/sql_values.h"
 #include "suite/suite_context.h"
 
 namespace siq::suite {
@@ -22,17 +22,13 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-void insertRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& r) {
-    ado::Command cmd;
-    cmd.ActiveConnection = conn;
-    cmd.CommandText =
+void insertRow(ado::Connection& conn, const ErrorRecord& r) {
+    conn.Execute(
         "insert into sysErrorLog (elLoggedTime, elFormName, elUserName, elRoutine, "
-        "elErrorNumber, elSource, elDescription, elMode) values (?, ?, ?, ?, ?, ?, ?, ?)";
-    for (const Variant& v : {Variant(r.loggedTime), Variant(r.formName), Variant(r.userName),
-                             Variant(r.routine), Variant(static_cast<long long>(r.number)),
-                             Variant(r.source), Variant(r.description), Variant(r.mode)})
-        cmd.Parameters().Append(cmd.CreateParameter("", ado::adVarChar, ado::adParamInput, 0, v));
-    cmd.Execute();
+        "elErrorNumber, elSource, elDescription, elMode) values " +
+        sqlValueList({Variant(r.loggedTime), Variant(r.formName), Variant(r.userName),
+                      Variant(r.routine), Variant(static_cast<long long>(r.number)),
+                      Variant(r.source), Variant(r.description), Variant(r.mode)}));
 }
 
 }  // namespace
@@ -53,7 +49,7 @@ void appendErrorLine(const ErrorRecord& r, const std::string& path) {
 
 void writeErrorRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& record) {
     if (!conn->inTransaction()) {
-        insertRow(conn, record);
+        insertRow(*conn, record);
         return;
     }
     auto& ctx = suiteContext();
@@ -77,7 +73,7 @@ void flushPendingErrorRows() {
     ctx.pendingErrors.clear();
     for (const auto& r : rows) {
         try {
-            insertRow(conn, r);
+            insertRow(*conn, r);
         } catch (...) {
             // the log file has the error; a table that refuses the row must not fail the caller
         }

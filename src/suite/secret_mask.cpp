@@ -31,12 +31,9 @@ std::string maskSecrets(std::string_view text) {
     while (i < text.size()) {
         size_t start = std::string_view::npos;
         for (std::string_view name : {"password", "pwd"}) {
-            const bool wordStart =
-                i == 0 || !std::isalnum(static_cast<unsigned char>(lower[i - 1]));
-            if (wordStart && lower.compare(i, name.size(), name) == 0) {
-                start = valueStart(text, i + name.size());
-                if (start != std::string_view::npos) break;
-            }
+            if (lower.compare(i, name.size(), name) != 0) continue;
+            start = valueStart(text, i + name.size());
+            if (start != std::string_view::npos) break;
         }
         if (start == std::string_view::npos) {
             out += text[i++];
@@ -44,10 +41,14 @@ std::string maskSecrets(std::string_view text) {
         }
         out.append(text.substr(i, start - i));
         size_t end = start;
-        while (end < text.size() && text[end] != ';' &&
-               !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '\'' &&
-               text[end] != '"')
-            ++end;
+        if (end < text.size() && (text[end] == '\'' || text[end] == '"')) {
+            const size_t close = text.find(text[end], end + 1);
+            end = close == std::string_view::npos ? text.size() : close + 1;
+        } else {
+            while (end < text.size() && text[end] != ';' &&
+                   !std::isspace(static_cast<unsigned char>(text[end])))
+                ++end;
+        }
         out += "****";
         i = end;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps passwords out of the error log: the value after "password=" or "pwd=" (any letter
-// case, blanks allowed around "=") up to the next ";", blank or quote becomes "****".
+// case, blanks allowed around "=") up to the next ";" or blank, or a quoted value whole,
+// becomes "****".
 #include <string>
 #include <string_view>
 
