@@ -283,6 +283,7 @@ void Recordset::MoveNext() {
     }
     streamAtRow_ = stream_->step();
     streamRowsSeen_ += streamAtRow_;
+    if (!streamAtRow_) stream_->reset();  // ends the read, so a later save sees fresh rows
 }
 
 Field& Recordset::Fields(int index) {
