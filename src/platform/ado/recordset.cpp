@@ -1,7 +1,7 @@
 #include "platform/ado/recordset.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 #include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
@@ -28,18 +28,6 @@ std::string quoteName(const std::string& name) {
     return out + "\"";
 }
 
-// "select * from <table> [where ...]": the one shape whose rows can be written back.
-bool singleTableSelect(const std::string& source, std::string& table, std::string& rest) {
-    static const std::regex shape(
-        R"(^\s*select\s+\*\s+from\s+\[?([A-Za-z_][A-Za-z0-9_]*)\]?(\s+where\s[\s\S]*|\s*)$)",
-        std::regex::icase);
-    std::smatch m;
-    if (!std::regex_match(source, m, shape)) return false;
-    table = m[1];
-    rest = m[2];
-    return true;
-}
-
 char foldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -48,6 +36,42 @@ bool asciiEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (foldAscii(a[i]) != foldAscii(b[i])) return false;
+    return true;
+}
+
+// "select * from <table> [where ...]": the one shape whose rows can be written back.
+bool singleTableSelect(const std::string& source, std::string& table, std::string& rest) {
+    const std::string_view s(source);
+    size_t i = 0;
+    const auto blanks = [&] {
+        const size_t from = i;
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        return i > from;
+    };
+    const auto word = [&](std::string_view w) {
+        if (s.size() - i < w.size() || !asciiEquals(s.substr(i, w.size()), w)) return false;
+        i += w.size();
+        return true;
+    };
+    blanks();
+    if (!word("select") || !blanks() || !word("*")) return false;
+    blanks();
+    if (!word("from") || !blanks()) return false;
+    const bool bracket = i < s.size() && s[i] == '[';
+    i += bracket;
+    const size_t start = i;
+    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+    if (i == start || std::isdigit(static_cast<unsigned char>(s[start]))) return false;
+    table.assign(s.substr(start, i - start));
+    if (bracket && (i >= s.size() || s[i++] != ']')) return false;
+    const size_t restAt = i;
+    const bool spaced = blanks();
+    if (i == s.size()) {
+        rest.clear();
+        return true;
+    }
+    if (!spaced || !word("where") || !blanks()) return false;
+    rest.assign(s.substr(restAt));
     return true;
 }
 
