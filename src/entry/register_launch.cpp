@@ -2,12 +2,14 @@
 
 #include "platform/forms/constants.h"
 #include "platform/forms/registry.h"
+#include "editor/frmINV.h"
 #include "register/FrmMaster.h"
 
 namespace siq::entry {
 
 void registerScreens() {
     reg::FrmMaster::registerForm();
+    editor::frmINV::registerForm();
 }
 
 void showRegisterModal() {

@@ -1,6 +1,15 @@
 #pragma once
-// FrmMaster: the quotation register, the first screen Show opens.
+// FrmMaster: the quotation register, the first screen Show opens. It lists the shop's
+// quotations, sorts and searches them, and starts new, edit, delete, print and refresh on the
+// selected row. The editor calls UpdateRegisterRow and MarkRegisterRow after a save.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/forms/forms.h"
+#include "register/register_print.h"
+#include "suite/common_db.h"
+#include "suite/common_gen.h"
 
 namespace siq::reg {
 
@@ -26,8 +35,53 @@ class FrmMaster : public forms::Form {
     forms::Menu mnuPopup{*this, "mnuPopup"};
     forms::Menu mnurefresh{*this, "mnurefresh", &mnuPopup};
 
+    // After a save: the document's row read again through the list statement narrowed by
+    // the condition (e.g. "ihInvoiceId=12"); see register_rows.h.
+    void UpdateRegisterRow(std::string_view condition, std::string_view documentId);
+    // After a cancellation: the document's row shown cancelled and painted red.
+    void MarkRegisterRow(std::string_view documentId);
+
+    // The list statement built at load ("" for an invoice type other than "Q").
+    const std::string& listStatement() const { return listStatement_; }
+    // The user's rights text ("" when the user has no rights row).
+    const std::string& FunctionRights() const { return functionRights_; }
+
+    // Recomputes edit, delete and print for the selected row.
+    void SetButtonStates();
+    // One row selected: the selection shows the cell's own colour; several: cyan.
+    void ApplySelectionColour();
+
   private:
+    void layoutControls();
+    void hookEvents();
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyPress(int& keyAscii);
+    void LoadContextValues();
+    void ApplyRights();
+    void cmdnew_Click();
+    void Cmdprev_Click();
     void CmdClose_Click();
+    void mnurefresh_Click();
+    void cboColNames_Click();
+    void optAscend_Click();
+    void optDescend_Click();
+    void txtsearch_KeyUp(int keyCode);
+    void txtsearch_KeyPress(int& keyAscii);
+    void flexMaster_KeyDown(int keyCode);
+    void flexMaster_KeyUp(int keyCode);
+    void flexMaster_DblClick();
+    void flexMaster_MouseUp(int button);
+    void flexMaster_MouseMove();
+
+    std::optional<suite::CommonGen> objGen_;
+    std::optional<suite::CommonDb> objDB_;
+    std::string listStatement_;
+    std::string functionRights_;
+    Date fromDate_;
+    ReportSession report_;    // kept while its preview is up
+    bool enterDown_ = false;  // Enter opens the editor once per key press
 };
 
 }  // namespace siq::reg

@@ -1,0 +1,116 @@
+// Loading the register's grid over 100,000 quotations of one shop, against raw SQLite running
+// the same list statement (as translated for it) and reading every field as text.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "demo/demo_database.h"
+#include "demo/generator.h"
+#include "platform/ado/backend.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/tsql_translator.h"
+#include "platform/automation/variant.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/form.h"
+#include "register/register_grid.h"
+#include "register/register_statement.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kDocuments = 100000;
+constexpr int kShop = 1;
+
+struct BenchForm : siq::forms::Form {
+    BenchForm() : Form("BenchRegister") {}
+    siq::forms::FlexGrid grid{*this, "flexMaster"};
+};
+
+struct RegisterDatabase {
+    std::filesystem::path dir;
+    std::shared_ptr<siq::ado::Connection> conn = std::make_shared<siq::ado::Connection>();
+    sqlite3* raw = nullptr;
+    std::string statement;
+    std::string translated;
+
+    RegisterDatabase() {
+        dir = std::filesystem::temp_directory_path() /
+              ("siq_register_bench_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "shop.db").string();
+        siq::demo::createDatabase(path, true);
+        conn->Open("sqlite:" + path);
+        siq::demo::generate(*conn, kDocuments, 1, 0, kShop);
+        // Every document of the last 90 days: the generator spreads them over that window.
+        const siq::Date from{siq::today().days - 100};
+        statement = siq::reg::registerListStatement("Q", from, kShop);
+        translated = siq::ado::translateTsql(statement, conn->backend().schema());
+        sqlite3_open(path.c_str(), &raw);
+    }
+    ~RegisterDatabase() {
+        sqlite3_close(raw);
+        conn->Close();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+RegisterDatabase& db() {
+    static RegisterDatabase d;
+    return d;
+}
+
+long rawLoad() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db().raw, db().translated.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "raw prepare failed: %s\n", sqlite3_errmsg(db().raw));
+        return -1;
+    }
+    long rows = 0, bytes = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < cols; ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+long registerLoad() {
+    BenchForm form;
+    siq::reg::fillRegisterGrid(form.grid, *db().conn, db().statement);
+    return form.grid.Rows() - 1;
+}
+
+void BM_RegisterGridLoad(benchmark::State& state) {
+    double rawSeconds = 0, registerSeconds = 0;
+    long rows = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        rows = rawLoad();
+        auto t1 = Clock::now();
+        const long loaded = registerLoad();
+        auto t2 = Clock::now();
+        if (loaded != rows) state.SkipWithError("the register and raw SQLite disagree on rows");
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        registerSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["raw_s"] = rawSeconds / n;
+    state.counters["register_s"] = registerSeconds / n;
+    state.counters["ratio"] = rawSeconds > 0 ? registerSeconds / rawSeconds : 0;
+}
+BENCHMARK(BM_RegisterGridLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

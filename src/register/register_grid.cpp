@@ -1,0 +1,109 @@
+#include "register/register_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/list_control.h"
+
+namespace siq::reg {
+
+namespace {
+
+constexpr int kFirstColumnWidth = 960;
+constexpr int kScrollBarAllowance = 315;
+constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
+
+std::string cellText(const Variant& value, bool amount) {
+    if (amount) {
+        const VarType t = value.type();
+        if (t == VarType::Double || t == VarType::Int)
+            return formatNumber(value.toDouble(), "#0.00##");
+        return formatText(trimBlanks(value.toString()), "#0.00##");
+    }
+    if (const std::string* s = value.asString()) return std::string(trimBlanks(*s));
+    return std::string(trimBlanks(value.toString()));
+}
+
+}  // namespace
+
+std::vector<size_t> fillRegisterGrid(forms::FlexGrid& grid, ado::Connection& conn,
+                                     const std::string& statement) {
+    grid.Clear();
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, kFirstColumnWidth);
+    grid.setCols(1);
+    grid.setRows(2);
+
+    if (trimBlanks(statement).empty())
+        throw AutomationError(kCommandTextNotSet, "ADODB.Recordset",
+                              "Command text was not set for the command object.");
+    auto rs = conn.Execute(statement);
+    if (!rs || rs->State() != ado::adStateOpen) return {};  // not a query: nothing to list
+    const int cols = rs->FieldCount();
+    grid.setCols(cols);
+    std::vector<size_t> longest(static_cast<size_t>(cols), 0);
+
+    // Rows are gathered first so that the grid grows once.
+    std::vector<std::string> cells;
+    for (; !rs->Eof(); rs->MoveNext())
+        for (int c = 0; c < cols; ++c) {
+            cells.push_back(cellText(rs->valueAt(c), c == kAmountColumn));
+            longest[c] = std::max(longest[c], cells.back().size());
+        }
+    const int records = static_cast<int>(cells.size() / std::max(cols, 1));
+    grid.setRows(std::max(2, records + 1));
+    size_t next = 0;
+    for (int r = 1; r <= records; ++r)
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, std::move(cells[next++]));
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(
+            c, c == kAmountColumn ? forms::flexAlignRightCenter : forms::flexAlignLeftCenter);
+    return longest;
+}
+
+void layoutRegisterColumns(forms::FlexGrid& grid, ado::Connection& conn,
+                           const std::vector<size_t>& longest, forms::ComboBox& sortColumns,
+                           forms::ComboBox& searchColumns) {
+    auto rs = conn.Execute(
+        std::string("select tc.columnheader,tc.columnname from atables t,atablecolumns tc where "
+                    "t.tableid = tc.tableid and tablename ='") +
+        "losSIQuotationHeader" + "'");
+    sortColumns.Clear();
+    searchColumns.Clear();
+    if (rs && !rs->Eof()) rs->MoveNext();  // the first title belongs to no column
+    for (int col = 1; rs && !rs->Eof() && col < grid.Cols(); rs->MoveNext(), ++col) {
+        const std::string title = rs->valueAt(0).toString();
+        grid.setTextMatrix(0, col, title);
+        sortColumns.AddItem(title);
+        sortColumns.setItemData(sortColumns.NewIndex(), col);
+        searchColumns.AddItem(title);
+        searchColumns.setItemData(searchColumns.NewIndex(), col);
+    }
+
+    const int cols = grid.Cols();
+    for (int c = 0; c < cols && c < static_cast<int>(longest.size()); ++c) {
+        const int wanted = static_cast<int>(longest[c]) * kTwipsPerCharacter;
+        if (wanted > grid.ColWidth(c) || (c > 0 && grid.ColWidth(c) < 0))
+            grid.setColWidth(c, wanted);
+    }
+    if (cols < 2) return;
+    long total = 0;
+    for (int c = 1; c < cols; ++c) total += std::max(0, grid.ColWidth(c));
+    if (total < grid.Width() - kScrollBarAllowance) {
+        const double share = static_cast<double>(grid.Width() - total) / (cols - 1);
+        for (int c = 1; c < cols; ++c)
+            grid.setColWidth(
+                c, std::max(0, grid.ColWidth(c)) + static_cast<int>(std::nearbyint(share)));
+    }
+}
+
+}  // namespace siq::reg

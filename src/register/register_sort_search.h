@@ -1,0 +1,24 @@
+#pragma once
+// Sorting the register's grid on a chosen column, and finding a row by its leading text.
+#include <string_view>
+
+namespace siq::forms {
+class FlexGrid;
+}
+
+namespace siq::reg {
+
+// The grid column a sort choice sorts on: a title naming the document number or a date sorts
+// on the document id (column 0), whose order is theirs; any other title on its own column.
+int sortColumnFor(std::string_view title, int column);
+
+// Sorts every row on the column: as numbers when the current row's cell there is numeric,
+// else as case-sensitive text.
+void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending);
+
+// Sorts the rows on the column as text and finds, by halving, the first row whose cell,
+// trimmed and cut to the length of the text, equals the text: as numbers when the cell
+// compared is numeric, else in any letter case. Returns the row, or 0 when none matches.
+int findRegisterRow(forms::FlexGrid& grid, int column, std::string_view text);
+
+}  // namespace siq::reg
