@@ -69,6 +69,9 @@ TEST_F(ResolveTest, FormsExposeTheirControlsAsMembers) {
     txt->put("Text", "x");
     EXPECT_EQ(static_cast<SampleForm&>(f).txtName.Text(), "x");
     EXPECT_EQ(txt->typeName(), "frmSample.txtName");
+    setPath("frmSample.txtQty(1).Text", "5");
+    EXPECT_EQ(static_cast<SampleForm&>(f).txtQty1.Text(), "5");
+    EXPECT_EQ(f.get("txtQty(0)").toObject()->get("Index").toInt(), 0);
 }
 
 }  // namespace

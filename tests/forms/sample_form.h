@@ -23,6 +23,8 @@ class SampleForm : public Form {
         txtInFrame.setContainer(fraBox);
         optInFrame.setContainer(fraBox);
         cboCustomer.setStyle(vbComboDropdownList);
+        txtQty0.setIndex(0);
+        txtQty1.setIndex(1);
     }
 
     std::vector<std::string> take() {
@@ -51,6 +53,8 @@ class SampleForm : public Form {
     CommandButton cmdOk{*this, "cmdOk"};
     Menu mnuPopup{*this, "mnuPopup"};
     Menu mnuEdit{*this, "mnuEdit", &mnuPopup};
+    TextBox txtQty0{*this, "txtQty"};  // a control array
+    TextBox txtQty1{*this, "txtQty"};
 
     std::vector<std::string> log;
 

@@ -82,7 +82,8 @@ class Control : public DispatchObject {
     // Whether SetFocus would succeed now.
     bool canFocus() const;
     // Moves the focus here, raising Validate/LostFocus on the control that had it, then
-    // GotFocus. Raises AutomationError 5 when the control cannot take focus.
+    // GotFocus. Raises AutomationError 5 when the control cannot take focus (the form itself
+    // need not be shown yet, so screens may place the focus while loading).
     // Returns false when the other control's Validate kept the focus.
     bool SetFocus();
     bool hasFocus() const;

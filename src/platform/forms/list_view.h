@@ -3,11 +3,12 @@
 //     auto& item = lvwBillItems.ListItems.Add(-1, "", "Rice");  // -1: at the end
 //     item.setSubItems(1, "2.000");
 //     lvwBillItems.SelectedItem()->SubItems(1);
-// Indexes of items and columns are 1-based as in the original. Column 0 of a row is the
-// item's Text, columns 1.. its sub-items. Programmatic selection raises no event; the
-// person's selection (input::row, a click) raises ItemClick.
-// Late binding: ListItems, ColumnHeaders, SelectedItem, and on an item Index, Key, Text,
-// SubItems(i), ListSubItems(i).Text/.ToolTipText, Selected, ToolTipText, Tag.
+// Indexes of items and columns are 1-based as in the original. As the original, the first item
+// added to an empty list becomes the SelectedItem (the screens rely on it). Column 0 of a row is
+// the item's Text, columns 1.. its sub-items. Programmatic selection raises no event; the person's
+// selection (input::row, a click) raises ItemClick. Late binding: ListItems, ColumnHeaders,
+// SelectedItem, and on an item Index, Key, Text, SubItems(i), ListSubItems(i).Text/.ToolTipText,
+// Selected, ToolTipText, Tag.
 #include <functional>
 #include <memory>
 #include <string>

@@ -36,8 +36,6 @@ class TextBox : public Control {
     bool typeCharacter(int keyAscii);
     bool deleteForward();
 
-    int itemCount() const override { return 0; }
-
   private:
     std::string text_;
     int selStart_ = 0;
