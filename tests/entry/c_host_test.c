@@ -301,6 +301,24 @@ int main(void) {
     q->vtbl->Release(q);
     CHECK(canUnloadNow() == SIQ_S_OK);
 
+    /* A server lock outlives the factory it was taken through. */
+    SiqDllGetClassObjectFn getClassObject =
+        (SiqDllGetClassObjectFn)symbol(library, "DllGetClassObject");
+    SiqClassFactory* factory = NULL;
+    CHECK(getClassObject("{00000000-0000-0000-0000-000000000000}", SIQ_IID_CLASSFACTORY,
+                         (void**)&factory) == SIQ_E_CLASSNOTAVAILABLE);
+    CHECK(getClassObject(SIQ_CLSID_QUOTATION, SIQ_IID_CLASSFACTORY, (void**)&factory) == SIQ_S_OK);
+    if (factory) {
+        CHECK(factory->vtbl->LockServer(factory, 1) == SIQ_S_OK);
+        factory->vtbl->Release(factory);
+        CHECK(canUnloadNow() == SIQ_S_FALSE);
+        CHECK(getClassObject(SIQ_CLSID_QUOTATION, SIQ_IID_CLASSFACTORY, (void**)&factory) ==
+              SIQ_S_OK);
+        CHECK(factory->vtbl->LockServer(factory, 0) == SIQ_S_OK);
+        factory->vtbl->Release(factory);
+        CHECK(canUnloadNow() == SIQ_S_OK);
+    }
+
     CHECK(unregisterServer() == SIQ_S_OK);
     CHECK(!registryHasLine(registry, "q7tx2045.clsSIQuotation"));
     CHECK(registryHasLine(registry, "Other.Class"));

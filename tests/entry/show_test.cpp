@@ -21,15 +21,26 @@ forms::HeadlessHost& headless() {
     return dynamic_cast<forms::HeadlessHost&>(forms::host());
 }
 
+// Stands in for the register, so that these tests need no database behind it.
+class StandInRegister : public forms::Form {
+  public:
+    StandInRegister() : Form("FrmMaster") {
+        CmdClose.Click = [this] { forms::unload(*this); };
+    }
+    forms::CommandButton CmdClose{*this, "CmdClose"};
+};
+
 class ShowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ::setenv("SIQ_PROJECT_KEY", "KEY-2045", 1);
         initialiseComponent();
+        forms::FormFactory::add("FrmMaster", [] { return std::make_unique<StandInRegister>(); });
     }
     void TearDown() override {
         headless().setPump(nullptr);
         forms::unloadAll();
+        reg::FrmMaster::registerForm();
         ::unsetenv("SIQ_PROJECT_KEY");
     }
 
@@ -55,8 +66,8 @@ TEST_F(ShowTest, CopiesTheContextAndShowsTheRegisterUntilItCloses) {
     headless().setPump([&] {
         shown = forms::activeForm() ? forms::activeForm()->Name() : "";
         seen = callerContext();
-        auto& reg = dynamic_cast<reg::FrmMaster&>(*forms::activeForm());
-        forms::input::click(reg.CmdClose);
+        auto& shownForm = dynamic_cast<StandInRegister&>(*forms::activeForm());
+        forms::input::click(shownForm.CmdClose);
         return true;
     });
     q->callv("SHOW");
@@ -107,7 +118,6 @@ TEST_F(ShowTest, AnErrorWhileOpeningTheRegisterIsTheErrorOfShow) {
     } catch (const AutomationError& e) {
         EXPECT_EQ(e.number(), err::FileNotFound);
     }
-    reg::FrmMaster::registerForm();
 }
 
 TEST_F(ShowTest, EachThreadHasItsOwnContextAndRegister) {
