@@ -10,6 +10,7 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/resolve.h"
 #include "script_session.h"
+#include "suite/error_log_sinks.h"
 
 namespace siq::script {
 
@@ -189,6 +190,7 @@ void ScriptSession::expectFile(const ScriptLine& line) {
 void ScriptSession::expectLog(const ScriptLine& line) {
     requireArgs(line, 1, 1);
     const std::string expected = text(line.args[0]);
+    suite::flushPendingErrorRows();  // rows kept back while a save's transaction was open
     auto rs =
         connection_->Execute("select elRoutine, elDescription from sysErrorLog order by elId");
     int entries = 0;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "demo/demo_database.h"
+#include "run_helper.h"
+#include "test_forms.h"
+
+namespace siq::script {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptOptionsTest, ReadsKeepDbAndFiles) {
+    const auto o = parseScriptArgs({"a.scn", "--keep", "/tmp/k", "b.scn", "--db", "x.db"});
+    EXPECT_EQ(o.files, (std::vector<std::string>{"a.scn", "b.scn"}));
+    EXPECT_EQ(o.keepDir, "/tmp/k");
+    EXPECT_EQ(o.database, "x.db");
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {}, {"--keep", "d"}, {"a.scn", "--db"}, {"--verbose", "a.scn"}}) {
+        EXPECT_THROW(parseScriptArgs(bad), std::invalid_argument);
+    }
+    EXPECT_THROW(runScripts(parseScriptArgs({"a.scn", "--db", "/nonexistent-siq/x.db"}), std::cout),
+                 std::invalid_argument);
+}
+
+TEST(ScriptOptionsTest, KeepLeavesTheWorkspacesBehind) {
+    testing::TempFolder folder;
+    ScriptOptions one;
+    one.keepDir = folder.path() + "/one";
+    auto run = testing::runTexts({"setting NeedDiscount 0\n"}, one);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_TRUE(fs::exists(one.keepDir + "/shop.db"));
+    EXPECT_TRUE(fs::exists(one.keepDir + "/ShopSetting.txt"));
+
+    ScriptOptions two;
+    two.keepDir = folder.path() + "/two";
+    run = testing::runTexts({"expect-sql \"select 1\" 1\n", "expect-sql \"select 1\" 1\n"}, two);
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_TRUE(fs::exists(two.keepDir + "/case1/shop.db"));
+    EXPECT_TRUE(fs::exists(two.keepDir + "/case2/shop.db"));
+
+    // A folder that holds a workspace already is not overwritten.
+    run = testing::runTexts({"expect-sql \"select 1\" 1\n"}, one);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.text.find("case1.scn:0: aborted: "), std::string::npos) << run.text;
+}
+
+TEST(ScriptOptionsTest, DbRunsEveryFileAgainstTheGivenDatabase) {
+    testing::installTestForms();
+    testing::TempFolder folder;
+    ScriptOptions options;
+    options.database = folder.path() + "/given.db";
+    demo::createDatabase(options.database, true);
+    const auto run = testing::runTexts(
+        {"sql \"update aCompanyMaster set Name = 'Given' where CompanyID = 1\"\n",
+         "expect-sql \"select Name from aCompanyMaster where CompanyID = 1\" Given\n"
+         "show\nclick FrmMaster.cmdInfo\nexpect-msg-title Given\nclick FrmMaster.CmdClose\n"},
+        options);
+    EXPECT_EQ(run.text, "2 passed, 0 failed\n");
+    testing::restoreRegister();
+}
+
+}  // namespace
+}  // namespace siq::script
