@@ -3,6 +3,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/registry.h"
 #include "editor/frmINV.h"
+#include "items/frmPopupItem.h"
 #include "register/FrmMaster.h"
 
 namespace siq::entry {
@@ -10,6 +11,7 @@ namespace siq::entry {
 void registerScreens() {
     reg::FrmMaster::registerForm();
     editor::frmINV::registerForm();
+    items::frmPopupItem::registerForm();
 }
 
 void showRegisterModal() {

@@ -1,0 +1,100 @@
+#pragma once
+// frmPopupItem: entry of one item line of the document open in the editor. It finds the item by
+// barcode, shortcut or item code, fetches prices, shows stock per godown, checks the line and
+// writes it into the editor's lists.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/forms.h"
+#include "suite/common_db.h"
+#include "suite/common_gen.h"
+
+namespace siq::items {
+
+class frmPopupItem : public forms::Form {
+  public:
+    frmPopupItem();
+    ~frmPopupItem() override;
+
+    // Makes the screen creatable by name ("frmPopupItem") on every thread.
+    static void registerForm();
+
+    forms::TextBox txtBarcode{*this, "txtBarcode"};
+    forms::CommandButton cmdFetch{*this, "cmdFetch"};
+    forms::TextBox txtcode{*this, "txtcode"};
+    forms::TextBox txtDesc{*this, "txtDesc"};
+    forms::ComboBox cboPack{*this, "cboPack"};
+    forms::ComboBox cboUnit{*this, "cboUnit"};
+    forms::Label lblUnitCode{*this, "lblUnitCode"};
+    forms::TextBox txtPQty{*this, "txtPQty"};
+    forms::TextBox txtQuantity{*this, "txtQuantity"};
+    forms::TextBox txtAvailableQty{*this, "txtAvailableQty"};
+    forms::Label lblavlqty{*this, "lblavlqty"};
+    forms::TextBox txtRate{*this, "txtRate"};
+    forms::TextBox txtActualRate{*this, "txtActualRate"};
+    forms::TextBox txtwholerate{*this, "txtwholerate"};
+    forms::Label lblwholerate{*this, "lblwholerate"};
+    forms::TextBox txtdiscprice{*this, "txtdiscprice"};
+    forms::Label lbldiscprice{*this, "lbldiscprice"};
+    forms::TextBox txtDiscPer{*this, "txtDiscPer"};
+    forms::TextBox txtAmount{*this, "txtAmount"};
+    forms::TextBox txtcostprice{*this, "txtcostprice"};
+    forms::Label lblcostprice{*this, "lblcostprice"};
+    forms::TextBox txtFreeQty{*this, "txtFreeQty"};
+    forms::Label lblFreeQuantity{*this, "lblFreeQuantity"};
+    forms::ListView lvwGodown{*this, "lvwGodown"};
+    forms::TextBox txtguarantee{*this, "txtguarantee"};
+    forms::TextBox txtNotes{*this, "txtNotes"};
+    forms::CommandButton cmdguarantee{*this, "cmdguarantee"};
+    forms::CommandButton cmdNotes{*this, "cmdNotes"};
+    forms::CommandButton cmdFirst{*this, "cmdFirst"};
+    forms::CommandButton Cmdprev{*this, "Cmdprev"};
+    forms::CommandButton cmdNext{*this, "cmdNext"};
+    forms::CommandButton cmdLast{*this, "cmdLast"};
+    forms::CommandButton cmdOk{*this, "cmdOk"};
+    forms::CommandButton cmdCancel{*this, "cmdCancel"};
+
+    // The item of the line; the rate of the line handed over for editing.
+    long ItemId() const { return itemId_; }
+    void setItemId(long id) { itemId_ = id; }
+    double PreviousRate() const { return previousRate_; }
+    void setPreviousRate(double rate) { previousRate_ = rate; }
+
+    // Reachable by name too (late binding): ItemId, PreviousRate, txtBarcode_Enter,
+    // DisplayBarcodeDetails, EditCurrentRow, getConvertedPackQuantity, ConvertCostPrice,
+    // ProcQtyConversion.
+
+    // What Enter in txtBarcode does with its current text: finds the item by barcode, shortcut
+    // or item code and fills the screen. The lookup grid writes the chosen barcode into
+    // txtBarcode and calls this.
+    void txtBarcode_Enter();
+
+    // Fills the screen for one item and packing: by barcode, or (blank barcode) by item id.
+    void DisplayBarcodeDetails(std::string_view barcode, long itemId = 0);
+    // Writes the screen's line back over the editor's selected line.
+    void EditCurrentRow();
+
+    // Base units -> packings of the item (3 decimals, half to even); 0 without a capacity row.
+    double getConvertedPackQuantity(long itemId, int packingTypeId, double value);
+    // Factor from the inventory currency to the given one; 0 without an inventory rate.
+    double ConvertCostPrice(int currencyId);
+    // Recomputes base quantity, amount and cost price from the screen.
+    void ProcQtyConversion();
+
+    void Form_Load();
+
+  private:
+    void addLateBoundMembers();
+    void hookEvents();
+    void Form_Activate();
+
+    long itemId_ = 0;
+    double previousRate_ = 0;
+    double taxPerUnit_ = 0, taxAmount_ = 0, rateWithTax_ = 0, amountWithTax_ = 0;
+    bool firstActivation_ = true;
+    std::optional<suite::CommonDb> objDB_;
+    std::optional<suite::CommonGen> objGen_;
+};
+
+}  // namespace siq::items
