@@ -15,6 +15,7 @@
 #include "script_parser.h"
 #include "script_session.h"
 #include "script_workspace.h"
+#include "suite/register_components.h"
 
 namespace siq::script {
 
@@ -103,7 +104,9 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
             throw std::invalid_argument("no database file " + options.database);
         database = fs::absolute(options.database).string();
     }
+    // The machine the component runs on: the database's procedures and the suite's components.
     registerShopProcedures();
+    suite::registerSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
