@@ -1,5 +1,7 @@
 #include "editor/frmINV.h"
 
+#include "common/entry_aids.h"
+
 namespace siq::editor {
 
 EditorSettings& editorSettings() {
@@ -35,6 +37,7 @@ void frmINV::layoutControls() {
     chktransFinished.setCaption("Finished");
     cmdOk.setCaption("&OK");
     cmdCancel.setCaption("&Cancel");
+    cmdCancel.setCancel(true);
     cmdReturn.setCaption("Return");
     cmdpreview.setCaption("Preview");
     mnuPopup.setCaption("Popup");
@@ -70,6 +73,67 @@ void frmINV::layoutControls() {
     lvwAll.setVisible(false);
     flxLocations.setVisible(false);
     flxexpiry.setVisible(false);
+}
+
+void frmINV::hookEvents() {
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
+
+    // Header
+    cboCustomer.Click = [this] { cboCustomer_Click(); };
+    cboBankCash.Click = [this] { cboBankCash_Click(); };
+    cboBankCash.LostFocus = [this] { cboBankCash_LostFocus(); };
+    optCash.Click = [this] { optCash_Click(); };
+    optCredit.Click = [this] { optCredit_Click(); };
+    chkCash.Click = [this] { chkCash_Click(); };
+    txtCustCard.KeyDown = [this](int& keyCode, int) { txtCustCard_KeyDown(keyCode); };
+    dtpDueDate.Change = [this] { dtpDueDate_Change(); };
+    dtpDueDate.KeyDown = [this](int& keyCode, int) { dtpDueDate_KeyDown(keyCode); };
+    // Enter moves on in the single-line boxes and lists that have no Enter of their own.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &cboCustomer, &txtCustomerName, &cboSalesperson, &cboBankCash, &txtChequeNo,
+             &cboCurrency, &txtExchangeRate, &txtBillNo, &txtRefno, &cboProforma, &txtReturnNo,
+             &cboDiscountAcc, &txtDiscAmt, &txtdiscount})
+        c->KeyPress = [](int& keyAscii) { EnterToTab(keyAscii); };
+
+    // Lists
+    lvwBillItems.MouseUp = [this](int button, int, float, float) {
+        ListMouseUp(lvwBillItems, button);
+    };
+    lvwOthers.MouseUp = [this](int button, int, float, float) { ListMouseUp(lvwOthers, button); };
+    lvwBillItems.ItemClick = [this](forms::ListItem& item) { ListItemClick(lvwBillItems, item); };
+    lvwOthers.ItemClick = [this](forms::ListItem& item) { ListItemClick(lvwOthers, item); };
+    lvwBillItems.DblClick = [this] {
+        if (cmdOk.Enabled()) AddOrEditItem();
+    };
+    lvwOthers.DblClick = [this] {
+        if (cmdOk.Enabled()) AddOrEditOther();
+    };
+    lvwBillItems.KeyDown = [this](int& keyCode, int shift) {
+        lvwBillItems_KeyDown(keyCode, shift);
+    };
+    lvwOthers.KeyDown = [this](int& keyCode, int) { lvwOthers_KeyDown(keyCode); };
+    mnuAdd.Click = [this] { mnuAdd_Click(); };
+    mnuEdit.Click = [this] { mnuEdit_Click(); };
+    mnuDelete.Click = [this] { mnuDelete_Click(); };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdCancel.Click = [this] { forms::unload(*this, forms::vbFormCode); };
+
+    // Totals, discounts, amount received
+    txtOtherTotal.Change = [this] { txtOtherTotal_Change(); };
+    txtDisPercent.KeyPress = [this](int& keyAscii) { txtDisPercent_KeyPress(keyAscii); };
+    txtDisPercent.LostFocus = [this] { txtDisPercent_LostFocus(); };
+    txtDiscAmt.LostFocus = [this] { txtDiscAmt_LostFocus(); };
+    txtdiscount.Change = [this] { txtdiscount_Change(); };
+    optAmount.Click = [this] { optDiscountKind_Click(); };
+    optPercentage.Click = [this] { optDiscountKind_Click(); };
+    txtAmtReceived.KeyPress = [this](int& keyAscii) { txtAmtReceived_KeyPress(keyAscii); };
+    for (forms::TextBox* box :
+         {&txtBillTotal, &txtOtherCharge, &txtOtherTotal, &txtGrandTotal, &txtTotalTax,
+          &txtInvoiceAmount, &txtAmtReceived, &txtDiscAmt, &txtdiscountamt})
+        box->MouseMove = [this, box](int, int, float, float) { ShowAmountTip(*box); };
 }
 
 }  // namespace siq::editor

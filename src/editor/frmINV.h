@@ -7,15 +7,14 @@
 // frmINV_load.cpp (load and activation), frmINV_header.cpp (header handlers and keys),
 // frmINV_rates.cpp (exchange rates), frmINV_lists.cpp (list actions), frmINV_totals.cpp,
 // frmINV_discount.cpp and frmINV_received.cpp.
-#include <functional>
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
-
-namespace siq {
-class Dispatch;
-}
+#include "suite/common_db.h"
+#include "suite/common_gen.h"
 
 namespace siq::editor {
 
@@ -49,11 +48,17 @@ inline constexpr int kColumns = 32;
 }  // namespace billcol
 
 inline constexpr int kAllLinesColumns = 21;  // lvwAll
+// Where a line's item and packing stand in lvwAll and in flxLocations.
+inline constexpr int kAllItemIdColumn = 2;
+inline constexpr int kAllPackingTypeColumn = 9;
+inline constexpr int kLocationItemIdColumn = 6;
+inline constexpr int kLocationPackingTypeColumn = 4;
 
 // The two ShopSetting.txt switches the editor reads at load; item entry reads them too.
 struct EditorSettings {
     int GodownDesWithParentDep = 0;
     int NeedDiscount = 0;
+    bool SPCheck = false;  // the package's selling-price check
 };
 EditorSettings& editorSettings();  // this thread's copy
 
@@ -134,8 +139,115 @@ class frmINV : public forms::Form {
     forms::CommandButton cmdOk{*this, "cmdOk"};
     forms::CommandButton cmdCancel{*this, "cmdCancel"};
 
+    // --- Form-level state other screens and the save read.
+    std::string strExchangeRates;  // the exchange-rate list (rate_list.h)
+    int64_t InventoryID = 0;       // the company's inventory account
+    int64_t stocktransfercontrolacc = 0;
+    int64_t DepartmentID = 0;           // the shop's department
+    int64_t lngInvoiceID = 0;           // the document id of an existing document
+    Date documentDate;                  // process date, or the register row's date
+    int64_t lastCustomerId = 0;         // the customer chosen last (0: none yet)
+    int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen
+    double DuePeriod = 0;               // the chosen customer's days to pay
+    bool blnItemListActive = true;      // which list F10/F11 made active
+    bool gstActive = false;             // GST enabled for the company and active in the shop
+    bool truncateCheck = false;         // the shop's "truncatecheck"
+
+    // --- Public operations.
+    // Document currency rate shown in txtExchangeRate; also relabels the total captions.
+    void GetExchangeRate();
+    // The selling rate of the currency against the company currency (1 without a rate).
+    double convertExchangeRate(int64_t currencyId);
+    // Re-prices every item line for the selected customer and the document percent.
+    void ApplyDiscount();
+    // True when every item line's item is non-restricted for this shop.
+    bool checkNonrestricted();
+    // The OK action: saves the document and closes the screen. Until the save is built it
+    // does nothing, so the close question's Yes keeps the screen like Cancel.
+    void cmdOk_Click();
+    // Whether the close question must be asked (OK enabled, values or line counts changed).
+    bool hasUnsavedChanges();
+    // Set by the save just before it closes the screen: the close question is not asked.
+    bool blnSaved = false;
+
+    // The item lines' amounts made to add up to `accepted`, to the cent (see
+    // frmINV_received.cpp).
+    void spreadReceivedAmount(double accepted);
+
   private:
     void layoutControls();
+    void hookEvents();
+
+    // Load and activation
+    void Form_Load();
+    void Form_Activate();
+    void LoadSettings();
+    void FillLists();
+    void ApplyShopFlags();
+    void ArrangeByKind();
+    void BuildExchangeRateList();
+    void SetNewDocumentDefaults();
+
+    // Header
+    void cboCustomer_Click();
+    void cboBankCash_Click();
+    void cboBankCash_LostFocus();
+    void optCash_Click();
+    void optCredit_Click();
+    void chkCash_Click();
+    void txtCustCard_KeyDown(int keyCode);
+    void dtpDueDate_Change();
+    void dtpDueDate_KeyDown(int keyCode);
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    void UseCashAccount();
+    void UseCredit();
+    bool AskRelatedDetailsLost();
+    void ClearItemLines(bool clearNetAmount);
+    Date DueDateFor(double duePeriod) const;
+
+    // Lists
+    void ShowItemPage();
+    void ShowOthersPage();
+    bool CustomerChosen();
+    void OpenItemEntry(const char* lineMode);
+    void OpenOthersEntry(const char* lineMode);
+    void AddOrEditItem();
+    void AddOrEditOther();
+    void ListMouseUp(forms::ListView& list, int button);
+    void ListItemClick(forms::ListView& list, forms::ListItem& item);
+    void lvwBillItems_KeyDown(int keyCode, int shift);
+    void lvwOthers_KeyDown(int keyCode);
+    void mnuAdd_Click();
+    void mnuEdit_Click();
+    void mnuDelete_Click();
+    void DeleteItemLine(forms::ListItem& line);
+    void UpdateMenuStates(forms::ListView& list);
+    forms::ListView& ActiveList();
+
+    // Totals and discounts
+    void RestoreUndiscountedTotals();
+    void txtOtherTotal_Change();
+    void txtDisPercent_KeyPress(int& keyAscii);
+    void txtDisPercent_LostFocus();
+    void ApplyDiscountPercent();
+    void txtDiscAmt_LostFocus();
+    void txtdiscount_Change();
+    void optDiscountKind_Click();
+    void ShowAmountTip(forms::TextBox& box);
+    void txtAmtReceived_KeyPress(int& keyAscii);
+    void AcceptReceivedAmount();
+
+    std::optional<suite::CommonGen> objGen_;
+    std::optional<suite::CommonDb> objDB_;
+    bool activated_ = false;
+    int billLinesAtStart_ = 0;
+    int otherLinesAtStart_ = 0;
+    bool restoringCustomer_ = false;  // No put the previous customer back: ask nothing
+    bool restoringBankCash_ = false;
+    bool formattingDiscount_ = false;  // re-showing txtdiscount's own text
+    bool dueDateChecking_ = false;
+    bool showCostPrice_ = true;
 };
 
 }  // namespace siq::editor

@@ -1,0 +1,76 @@
+#include "common/editor_totals.h"
+
+#include <string>
+
+#include "common/amount_in_words.h"
+#include "common/error_log.h"
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "platform/automation/error.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/registry.h"
+#include "platform/forms/text_box.h"
+
+namespace siq {
+
+namespace {
+
+// Item line columns read here (column 0 is the line's own text).
+constexpr int kPackingQty = 5;
+constexpr int kAmount = 9;
+constexpr int kActualRate = 13;
+constexpr int kTaxAmount = 26;
+constexpr int kRateWithoutTax = 28;
+
+template <class T>
+T& editorControl(forms::Form& editor, const char* name) {
+    auto* c = dynamic_cast<T*>(editor.control(name));
+    if (!c)
+        throw AutomationError(err::ObjectRequired, kProjectSource,
+                              "Object required: " + editor.Name() + "." + name);
+    return *c;
+}
+
+}  // namespace
+
+void RefreshEditorTotals(forms::Form& editor) {
+    auto& lines = editorControl<forms::ListView>(editor, "lvwBillItems");
+    auto& txtTotalTax = editorControl<forms::TextBox>(editor, "txtTotalTax");
+    auto& txtGrandTotal = editorControl<forms::TextBox>(editor, "txtGrandTotal");
+    auto& txtBillTotal = editorControl<forms::TextBox>(editor, "txtBillTotal");
+    auto& txtInvoiceAmount = editorControl<forms::TextBox>(editor, "txtInvoiceAmount");
+    auto& txtWords = editorControl<forms::TextBox>(editor, "txtWords");
+
+    txtTotalTax.setText("0");
+    txtGrandTotal.setText("0");
+    double billSum = 0, grandSum = 0, taxSum = 0;
+    const int count = lines.ListItems.Count();
+    for (int i = 1; i <= count; ++i) {
+        const auto& line = lines.ListItems.Item(i);
+        const double actualRate = val(line.column(kActualRate));
+        const double amount = val(line.column(kAmount));
+        // A line sold below its rate without tax counts at its amount, not at the list rate.
+        if (actualRate >= val(line.column(kRateWithoutTax)))
+            grandSum += actualRate * val(line.column(kPackingQty));
+        else
+            grandSum += amount;
+        billSum += amount;
+        taxSum += val(line.column(kTaxAmount));
+        txtTotalTax.setText(formatNumber(taxSum, "0.00"));
+    }
+    txtBillTotal.setText(numberToText(billSum));
+    // An empty list keeps the grand total at "0".
+    if (count > 0) txtGrandTotal.setText(formatNumber(grandSum, "0.00"));
+    txtInvoiceAmount.setText(formatText(txtBillTotal.Text(), "0.00##"));
+    txtWords.setText(fnAmountInWords(txtInvoiceAmount.Text()));
+}
+
+void RefreshEditorTotals() {
+    forms::Form* editor = forms::findLoaded("frmINV");
+    if (!editor)
+        throw AutomationError(err::ObjectRequired, kProjectSource,
+                              "Object required: frmINV is not loaded");
+    RefreshEditorTotals(*editor);
+}
+
+}  // namespace siq

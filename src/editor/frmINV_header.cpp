@@ -1,0 +1,242 @@
+// frmINV: the header fields (customer, bank/cash, cash or credit, card, due date), the form
+// keys and the close question.
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "editor/frmINV.h"
+#include "editor/frmINV_internal.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "suite/user_auditing.h"
+
+#include "common/currency.h"
+
+namespace siq::editor {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kRelatedDetailsLost = "Related details will be lost, Do you want to continue";
+
+long selectedData(const forms::ComboBox& combo) {
+    return combo.ListIndex() >= 0 ? combo.ItemData(combo.ListIndex()) : 0;
+}
+
+}  // namespace
+
+Date frmINV::DueDateFor(double duePeriod) const {
+    return Date{documentDate.days + static_cast<double>(static_cast<int64_t>(duePeriod))};
+}
+
+bool frmINV::AskRelatedDetailsLost() {
+    return forms::msgBox(kRelatedDetailsLost, forms::vbYesNo | forms::vbInformation,
+                         callerContext().MsgboxTitle) == forms::vbYes;
+}
+
+void frmINV::ClearItemLines(bool clearNetAmount) {
+    lvwBillItems.ListItems.Clear();
+    // The godown and location rows belong to the lines just cleared.
+    lvwAll.ListItems.Clear();
+    for (int r = flxLocations.Rows() - 1; r >= flxLocations.FixedRows(); --r)
+        removeGridRow(flxLocations, r);
+    txtBillTotal.setText("");
+    txtGrandTotal.setText("");
+    txtAmtReceived.setText("");
+    if (clearNetAmount) txtInvoiceAmount.setText("");
+}
+
+void frmINV::cboCustomer_Click() {
+    trap("cboCustomer_Click", [&] {
+        const long id = selectedData(cboCustomer);
+        DuePeriod = val(objDB_
+                            ->returnFieldFrom("ashopCustomerDetails", "DuePeriod",
+                                              " CustomerID= " + ado::sqlNumber(int64_t{id}) +
+                                                  " and shopid=" + shopId())
+                            .toString());
+        dtpDueDate.setValue(DueDateFor(DuePeriod));
+        if (!restoringCustomer_ && cboCustomer.Visible() && cboCustomer.ListIndex() >= 0 &&
+            lvwBillItems.ListItems.Count() > 0 && lastCustomerId != 0 && id != lastCustomerId) {
+            if (AskRelatedDetailsLost()) {
+                ClearItemLines(true);
+            } else {
+                restoringCustomer_ = true;
+                objGen_->selectComboItemByValue(cboCustomer, Variant(int64_t{lastCustomerId}));
+                restoringCustomer_ = false;
+                return;
+            }
+        }
+        txtCustCard.setText(
+            objDB_
+                ->returnFieldFrom("acustomermaster where customerid=" + ado::sqlNumber(int64_t{id}),
+                                  "CustomerCardNo")
+                .toString());
+        GetExchangeRate();
+        fnBuildRateList(strExchangeRates, "C", id);
+        if (id != 0) lastCustomerId = id;
+    });
+}
+
+void frmINV::cboBankCash_Click() {
+    trap("cboBankCash_Click", [&] {
+        const long id = selectedData(cboBankCash);
+        if (!restoringBankCash_ && cboBankCash.Visible() && cboBankCash.ListIndex() >= 0 &&
+            lvwBillItems.ListItems.Count() > 0) {
+            auto currencyOf = [&](int64_t account) {
+                return objDB_
+                    ->returnFieldFrom("aaccountmaster", "currencyid",
+                                      "accountid=" + ado::sqlNumber(account))
+                    .toString();
+            };
+            if (currencyOf(id) != currencyOf(lastBankCashAccountId)) {
+                if (AskRelatedDetailsLost()) {
+                    ClearItemLines(false);
+                } else {
+                    restoringBankCash_ = true;
+                    objGen_->selectComboItemByValue(cboBankCash,
+                                                    Variant(int64_t{lastBankCashAccountId}));
+                    restoringBankCash_ = false;
+                    return;
+                }
+            }
+        }
+        GetExchangeRate();
+        fnBuildRateList(strExchangeRates, "A", id);
+        if (id != 0) lastBankCashAccountId = id;
+    });
+}
+
+void frmINV::cboBankCash_LostFocus() {
+    trap("cboBankCash_LostFocus", [&] {
+        const auto bankGroup = objDB_->returnFieldFrom("asettings", "BankGroupID").toString();
+        const auto group =
+            objDB_
+                ->returnFieldFrom("aaccountmaster", "GroupID",
+                                  "accountid=" + ado::sqlNumber(int64_t{selectedData(cboBankCash)}))
+                .toString();
+        txtChequeNo.setEnabled(cboBankCash.ListIndex() >= 0 && !group.empty() &&
+                               val(group) == val(bankGroup));
+    });
+}
+
+void frmINV::UseCashAccount() {
+    auto rs = callerContext().adocon->Execute(
+        "select DefaultCashAccountID from aShops where ShopId = " + shopId());
+    const Variant account = rs->Eof() ? Variant() : rs->Fields(0).Value();
+    rs->Close();
+    cboBankCash.setEnabled(true);
+    objGen_->selectComboItemByValue(cboBankCash, account);
+}
+
+void frmINV::UseCredit() {
+    cboBankCash.setEnabled(false);
+    cboBankCash.setListIndex(-1);
+    fraDuedate.setEnabled(true);
+    dtpDueDate.setEnabled(true);
+    txtChequeNo.setText("");
+}
+
+void frmINV::optCash_Click() {
+    trap("optCash_Click", [&] { UseCashAccount(); });
+}
+
+void frmINV::optCredit_Click() {
+    trap("optCredit_Click", [&] { UseCredit(); });
+}
+
+void frmINV::chkCash_Click() {
+    trap("chkCash_Click", [&] {
+        if (chkCash.Value() == 1)
+            UseCashAccount();
+        else
+            UseCredit();
+    });
+}
+
+void frmINV::txtCustCard_KeyDown(int keyCode) {
+    if (keyCode != forms::vbKeyReturn) return;
+    trap("txtCustCard_KeyDown", [&] {
+        // The card is read as a number, so nothing typed reaches the statement as text.
+        const std::string card = numberToText(val(txtCustCard.Text()));
+        const Variant id = objDB_->returnFieldFrom(
+            "acustomermaster where CustomerCardNo=" + ado::sqlText(card), "CustomerID");
+        if (!id.isEmpty() && !id.isNull()) objGen_->selectComboItemByValue(cboCustomer, id);
+    });
+}
+
+void frmINV::dtpDueDate_Change() {
+    if (dueDateChecking_) return;
+    trap("dtpDueDate_Change", [&] {
+        const Date processDate = callerContext().ProcessDate;
+        if (formatDate(dtpDueDate.Value(), "yyyy/mm/dd") < formatDate(processDate, "yyyy/mm/dd")) {
+            inform("Duedate cannot be less than invoicedate");
+            dueDateChecking_ = true;
+            dtpDueDate.setValue(
+                Date{processDate.days + static_cast<double>(static_cast<int64_t>(DuePeriod))});
+            dueDateChecking_ = false;
+        }
+    });
+}
+
+void frmINV::dtpDueDate_KeyDown(int keyCode) {
+    if (keyCode == forms::vbKeyReturn) forms::sendKeys("{TAB}");
+}
+
+void frmINV::Form_KeyDown(int& keyCode, int shift) {
+    trap("Form_KeyDown", [&] {
+        switch (keyCode) {
+            case forms::vbKeyF10:
+                keyCode = 0;
+                if (!cmdOk.Enabled()) return;
+                ShowItemPage();
+                AddOrEditItem();
+                return;
+            case forms::vbKeyF11:
+                keyCode = 0;
+                if (!cmdOk.Enabled()) return;
+                ShowOthersPage();
+                if (lvwOthers.ListItems.Count() > 0) {
+                    strLineMode = "E";
+                    OpenOthersEntry("E");
+                }
+                return;
+            case forms::vbKeyF3:
+                keyCode = 0;
+                if (CustomerChosen()) OpenItemEntry("N");
+                return;
+            default:
+                (void)shift;
+                return;
+        }
+    });
+}
+
+bool frmINV::hasUnsavedChanges() {
+    if (!cmdOk.Enabled()) return false;
+    if (lvwBillItems.ListItems.Count() != billLinesAtStart_ ||
+        lvwOthers.ListItems.Count() != otherLinesAtStart_)
+        return true;
+    auto& object = registerContext().objUserAuditing;
+    return object && suite::UserAuditing(object).dataChanged(*this);
+}
+
+void frmINV::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    trap("Form_QueryUnload", [&] {
+        if (blnSaved || !hasUnsavedChanges()) return;
+        switch (forms::msgBox("Save Changes?",
+                              forms::vbYesNoCancel | forms::vbQuestion | forms::vbDefaultButton2,
+                              callerContext().MsgboxTitle)) {
+            case forms::vbNo:
+                return;
+            case forms::vbYes:
+                // The OK action closes the screen itself once the document is saved.
+                cancel = 1;
+                cmdOk_Click();
+                return;
+            default:
+                cancel = 1;
+                return;
+        }
+    });
+}
+
+}  // namespace siq::editor

@@ -1,0 +1,213 @@
+// frmINV: the item and other-charge lists: popup menu, tool tips, add, edit and delete.
+#include "common/editor_totals.h"
+#include "common/format.h"
+#include "common/lookups.h"
+#include "common/number_reader.h"
+#include "editor/frmINV.h"
+#include "editor/frmINV_internal.h"
+
+namespace siq::editor {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kQuantityTip = "###,###,##0.000#####";
+constexpr const char* kAmountTip = "###,###,##0.00######";
+constexpr int kBillQuantityColumns[] = {billcol::kPackingQty, billcol::kQuantity,
+                                        billcol::kFreeQty};
+constexpr int kBillAmountColumns[] = {
+    billcol::kRate,      billcol::kAmount,     billcol::kActualRate, billcol::kLoadedAmount,
+    billcol::kCostPrice, billcol::kBlockPrice, billcol::kTaxAmount};
+constexpr int kOtherAmountColumn = 3;
+
+// The entry screens are created by name when they exist; without them nothing opens.
+void showEntry(const char* name) {
+    if (!forms::FormFactory::has(name)) return;
+    forms::Form& entry = forms::byName(name);
+    const auto keep = entry.keepAlive();
+    entry.Show(forms::vbModal);
+}
+
+}  // namespace
+
+void detail::removeGridRow(forms::FlexGrid& grid, int row) {
+    // A grid keeps one row below its fixed rows: the last one is blanked instead.
+    if (grid.Rows() - grid.FixedRows() > 1) {
+        grid.RemoveItem(row);
+        return;
+    }
+    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, "");
+}
+
+forms::ListView& frmINV::ActiveList() {
+    return blnItemListActive ? lvwBillItems : lvwOthers;
+}
+
+void frmINV::ShowItemPage() {
+    blnItemListActive = true;
+    SSTab.setTab(0);
+    focusIfPossible(lvwBillItems);
+}
+
+void frmINV::ShowOthersPage() {
+    blnItemListActive = false;
+    SSTab.setTab(1);
+    focusIfPossible(lvwOthers);
+}
+
+bool frmINV::CustomerChosen() {
+    if (cboCustomer.ListIndex() >= 0 && !trimBlanks(txtCustomerName.Text()).empty()) return true;
+    inform("Select Customer");
+    focusIfPossible(cboCustomer);
+    return false;
+}
+
+void frmINV::OpenItemEntry(const char* lineMode) {
+    strLineMode = lineMode;
+    showEntry("frmPopupItem");
+}
+
+void frmINV::OpenOthersEntry(const char* lineMode) {
+    strLineMode = lineMode;
+    showEntry("frmPopupOthers");
+}
+
+void frmINV::AddOrEditItem() {
+    blnItemListActive = true;
+    if (!CustomerChosen()) return;
+    OpenItemEntry(lvwBillItems.ListItems.Count() > 0 && lvwBillItems.SelectedItem() ? "E" : "N");
+}
+
+void frmINV::AddOrEditOther() {
+    blnItemListActive = false;
+    OpenOthersEntry(lvwOthers.ListItems.Count() > 0 && lvwOthers.SelectedItem() ? "E" : "N");
+}
+
+void frmINV::UpdateMenuStates(forms::ListView& list) {
+    const bool rows = list.ListItems.Count() > 0;
+    mnuEdit.setEnabled(rows);
+    mnuDelete.setEnabled(rows);
+}
+
+void frmINV::ListMouseUp(forms::ListView& list, int button) {
+    trap("ListMouseUp", [&] {
+        if (!cmdOk.Enabled() || button != forms::vbRightButton) return;
+        blnItemListActive = &list == &lvwBillItems;
+        UpdateMenuStates(list);
+        PopupMenu(mnuPopup);
+    });
+}
+
+void frmINV::ListItemClick(forms::ListView& list, forms::ListItem& item) {
+    trap("ListItemClick", [&] {
+        if (!cmdOk.Enabled()) return;
+        blnItemListActive = &list == &lvwBillItems;
+        auto tip = [&](int column, const char* pattern) {
+            if (column < 1) return;
+            item.ListSubItems(column).ToolTipText =
+                formatNumber(val(item.SubItems(column)), pattern);
+        };
+        if (&list == &lvwBillItems) {
+            for (int c : kBillQuantityColumns) tip(c, kQuantityTip);
+            for (int c : kBillAmountColumns) tip(c, kAmountTip);
+        } else {
+            tip(kOtherAmountColumn, kAmountTip);
+        }
+    });
+}
+
+void frmINV::lvwBillItems_KeyDown(int keyCode, int shift) {
+    trap("lvwBillItems_KeyDown", [&] {
+        if (!cmdOk.Enabled()) return;
+        blnItemListActive = true;
+        const bool ctrl = (shift & forms::vbCtrlMask) != 0;
+        if ((keyCode == forms::vbKeyReturn && ctrl) || keyCode == 10) {
+            if (CustomerChosen()) OpenItemEntry("N");
+        } else if (keyCode == forms::vbKeyReturn) {
+            AddOrEditItem();
+        } else if (keyCode == forms::vbKeyDelete && lvwBillItems.ListItems.Count() > 0) {
+            mnuDelete_Click();
+        }
+    });
+}
+
+void frmINV::lvwOthers_KeyDown(int keyCode) {
+    trap("lvwOthers_KeyDown", [&] {
+        if (!cmdOk.Enabled()) return;
+        blnItemListActive = false;
+        if (keyCode == forms::vbKeyReturn) {
+            if (mnuAdd.Enabled()) mnuAdd_Click();
+        } else if (keyCode == forms::vbKeyDelete && lvwOthers.ListItems.Count() > 0) {
+            mnuDelete_Click();
+        }
+    });
+}
+
+void frmINV::mnuAdd_Click() {
+    trap("mnuAdd_Click", [&] {
+        if (blnItemListActive) {
+            if (CustomerChosen()) OpenItemEntry("N");
+        } else {
+            OpenOthersEntry("N");
+        }
+    });
+}
+
+void frmINV::mnuEdit_Click() {
+    trap("mnuEdit_Click", [&] {
+        if (blnItemListActive) {
+            if (lvwBillItems.SelectedItem() && CustomerChosen()) OpenItemEntry("E");
+        } else if (lvwOthers.SelectedItem()) {
+            OpenOthersEntry("E");
+        }
+    });
+}
+
+void frmINV::mnuDelete_Click() {
+    trap("mnuDelete_Click", [&] {
+        auto& list = ActiveList();
+        forms::ListItem* line = list.SelectedItem();
+        if (!line) return;
+        const std::string description = line->column(blnItemListActive ? billcol::kDescription : 1);
+        if (forms::msgBox("Are you sure you want to delete '" + description + "'",
+                          forms::vbYesNo | forms::vbDefaultButton2,
+                          callerContext().MsgboxTitle) != forms::vbYes)
+            return;
+        if (blnItemListActive) {
+            DeleteItemLine(*line);
+        } else {
+            objGen_->deleteListViewLine(lvwOthers, line->Index());
+            // The charge total follows its lines.
+            double total = 0;
+            for (int i = 1; i <= lvwOthers.ListItems.Count(); ++i)
+                total += val(lvwOthers.ListItems.Item(i).column(kOtherAmountColumn));
+            txtOtherTotal.setText(formatNumber(total, "0.00##"));
+        }
+        UpdateMenuStates(list);
+        txtAmtReceived.setText("");
+    });
+}
+
+void frmINV::DeleteItemLine(forms::ListItem& line) {
+    const double itemId = val(line.column(billcol::kItemId));
+    const double packing = val(line.column(billcol::kPackingTypeId));
+    objGen_->deleteListViewLine(lvwBillItems, line.Index());
+    for (int i = lvwAll.ListItems.Count(); i >= 1; --i) {
+        const auto& row = lvwAll.ListItems.Item(i);
+        if (val(row.column(kAllItemIdColumn)) == itemId &&
+            val(row.column(kAllPackingTypeColumn)) == packing)
+            lvwAll.ListItems.Remove(i);
+    }
+    if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID))) {
+        for (int r = flxLocations.Rows() - 1; r >= 1; --r) {
+            const auto& rowPacking = flxLocations.TextMatrix(r, kLocationPackingTypeColumn);
+            if (val(flxLocations.TextMatrix(r, kLocationItemIdColumn)) == itemId &&
+                (trimBlanks(rowPacking).empty() || val(rowPacking) == packing))
+                removeGridRow(flxLocations, r);
+        }
+    }
+    RefreshEditorTotals(*this);
+}
+
+}  // namespace siq::editor

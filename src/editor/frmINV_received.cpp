@@ -1,0 +1,131 @@
+// frmINV: the amount received and how an accepted amount becomes the document's net amount.
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "common/editor_totals.h"
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "editor/frmINV.h"
+#include "editor/frmINV_internal.h"
+
+namespace siq::editor {
+
+using namespace detail;
+
+namespace {
+
+// The amount a line counts with: its loaded amount, or its amount when it has none yet
+// (lines entered on this screen carry no loaded amount).
+double countedAmount(const forms::ListItem& line) {
+    const auto& loaded = line.column(billcol::kLoadedAmount);
+    return val(
+        formatText(trimBlanks(loaded).empty() ? line.column(billcol::kAmount) : loaded, "#0.00##"));
+}
+
+bool isReturned(const forms::ListItem& line) {
+    return val(line.column(billcol::kReturned)) != 0;
+}
+
+int64_t cents(double amount) {
+    return std::llround(roundTo(amount * 100, 0, Rounding::HalfAwayFromZero));
+}
+
+}  // namespace
+
+void frmINV::txtAmtReceived_KeyPress(int& keyAscii) {
+    trap("txtAmtReceived_KeyPress", [&] {
+        if (keyAscii != forms::vbKeyReturn) {
+            objGen_->textValidateNum(txtAmtReceived, keyAscii, 12, 2);
+            return;
+        }
+        AcceptReceivedAmount();
+    });
+}
+
+void frmINV::AcceptReceivedAmount() {
+    const double amount = val(txtAmtReceived.Text());
+    if (amount == 0) {
+        forms::sendKeys("{Tab}");
+        return;
+    }
+    double signedTotal = 0;
+    for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
+        const auto& line = lvwBillItems.ListItems.Item(i);
+        if (isReturned(line))
+            signedTotal -= std::fabs(countedAmount(line));
+        else
+            signedTotal += countedAmount(line);
+    }
+    signedTotal = roundTo(signedTotal, 4, Rounding::HalfAwayFromZero);
+    if (std::trunc(std::fabs(signedTotal)) == signedTotal) {
+        if (amount != signedTotal) {
+            inform("Amount should be equal to " + numberToText(signedTotal));
+            return;
+        }
+    } else if (!truncateCheck) {
+        const double net = val(txtInvoiceAmount.Text());
+        if (amount != net) {
+            inform("Amount received should be " + txtInvoiceAmount.Text());
+            return;
+        }
+    } else {
+        const double lower = std::trunc(val(txtInvoiceAmount.Text()));
+        const double upper = lower + 1;
+        if (amount < lower || amount > upper) {
+            inform("Net amount should be in between" + numberToText(lower) + " and " +
+                   numberToText(upper));
+            focusIfPossible(txtAmtReceived);
+            return;
+        }
+    }
+    spreadReceivedAmount(amount);
+    RefreshEditorTotals(*this);
+    forms::sendKeys("{Tab}");
+}
+
+// The difference between the accepted amount and the lines' signed total is shared out in
+// whole cents, in proportion to each line's amount; what rounding leaves over goes to the
+// largest line. A returned line counts against the total, so it takes its share with the
+// opposite sign. Afterwards the signed amounts add up to the accepted amount exactly.
+void frmINV::spreadReceivedAmount(double accepted) {
+    const int count = lvwBillItems.ListItems.Count();
+    if (count == 0) return;
+    std::vector<int64_t> amount(count);
+    std::vector<int> sign(count);
+    int64_t signedTotal = 0, weight = 0;
+    int largest = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& line = lvwBillItems.ListItems.Item(i + 1);
+        amount[i] = cents(val(line.column(billcol::kAmount)));
+        sign[i] = isReturned(line) ? -1 : 1;
+        signedTotal += sign[i] * std::llabs(amount[i]);
+        weight += std::llabs(amount[i]);
+        if (std::llabs(amount[i]) > std::llabs(amount[largest])) largest = i;
+    }
+    const int64_t difference = cents(accepted) - signedTotal;
+    std::vector<int64_t> share(count, 0);
+    int64_t shared = 0;
+    if (weight > 0) {
+        for (int i = 0; i < count; ++i) {
+            share[i] = std::llround(static_cast<double>(difference) * std::llabs(amount[i]) /
+                                    static_cast<double>(weight));
+            shared += share[i];
+        }
+    }
+    share[largest] += difference - shared;
+    for (int i = 0; i < count; ++i) {
+        auto& line = lvwBillItems.ListItems.Item(i + 1);
+        const int64_t newCents = sign[i] * std::llabs(amount[i]) + share[i];
+        // A line keeps the sign it was written with; only its size changes.
+        const int64_t size = sign[i] * newCents;
+        const double newAmount = static_cast<double>(amount[i] < 0 ? -size : size) / 100;
+        const std::string text = formatNumber(newAmount, "#0.00##");
+        line.setColumn(billcol::kAmount, text);
+        line.setColumn(billcol::kLoadedAmount, text);
+        const double packs = val(line.column(billcol::kPackingQty));
+        if (packs != 0) line.setColumn(billcol::kRate, formatNumber(newAmount / packs, "#0.00##"));
+    }
+}
+
+}  // namespace siq::editor
