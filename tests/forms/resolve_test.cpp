@@ -72,6 +72,11 @@ TEST_F(ResolveTest, FormsExposeTheirControlsAsMembers) {
     setPath("frmSample.txtQty(1).Text", "5");
     EXPECT_EQ(static_cast<SampleForm&>(f).txtQty1.Text(), "5");
     EXPECT_EQ(f.get("txtQty(0)").toObject()->get("Index").toInt(), 0);
+    auto all = f.get("Controls").toObject();
+    const int64_t count = all->get("Count").toInt();
+    EXPECT_EQ(count, static_cast<int64_t>(f.controls().size()));
+    EXPECT_EQ(all->get("Item", {Variant(0)}).toObject()->get("Name").toString(), "txtName");
+    EXPECT_EQ(all->get("Item", {Variant("MNUEDIT")}).toObject()->get("Caption").toString(), "");
 }
 
 }  // namespace

@@ -17,6 +17,41 @@ constexpr DispId kControlIdBase = 0x10000;
 int asInt(const Variant& v) {
     return static_cast<int>(v.toInt());
 }
+
+// Form.Controls: every control and menu, 0-based, or by name.
+class ControlList : public Dispatch {
+  public:
+    ControlList(std::shared_ptr<Dispatch> keep, Form& form) : keep_(std::move(keep)), form_(form) {}
+    std::string typeName() const override { return form_.Name() + ".Controls"; }
+    DispId idOfName(std::string_view name) const override {
+        if (iequals(name, "Item")) return 0;
+        if (iequals(name, "Count")) return 1;
+        throw AutomationError(
+            err::UnknownName, typeName(),
+            "Object doesn't support this property or method: " + std::string(name));
+    }
+    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override {
+        const auto& all = form_.controls();
+        if (kind == InvokeKind::PropertyPut || kind == InvokeKind::PropertyPutRef)
+            throw AutomationError(err::MemberNotFound, typeName(),
+                                  "Object doesn't support this property or method");
+        if (id == 1) return Variant(static_cast<int>(all.size()));
+        if (id != 0 || args.empty())
+            throw AutomationError(err::BadParamCount, typeName(), "Argument not optional");
+        Control* c = nullptr;
+        if (const std::string* name = args[0].asString())
+            c = form_.control(*name);
+        else if (int i = asInt(args[0]); i >= 0 && i < static_cast<int>(all.size()))
+            c = all[i];
+        if (!c)
+            throw AutomationError(err::SubscriptOutOfRange, typeName(), "Subscript out of range");
+        return Variant(c->object());
+    }
+
+  private:
+    std::shared_ptr<Dispatch> keep_;
+    Form& form_;
+};
 }  // namespace
 
 Form::Form(std::string name) : DispatchObject(name), name_(std::move(name)), caption_(name_) {
@@ -54,6 +89,8 @@ Form::Form(std::string name) : DispatchObject(name), name_(std::move(name)), cap
         [this](const Variant& v) { setHeight(asInt(v)); });
     addProperty("ActiveControl",
                 [this] { return activeControl_ ? Variant(activeControl_->object()) : Variant(); });
+    addProperty("Controls",
+                [this] { return Variant(std::make_shared<ControlList>(object(), *this)); });
     addMethod("Show", [this](std::span<Variant> a) {
         Show(a.empty() ? 0 : asInt(a[0]));
         return Variant();

@@ -99,7 +99,8 @@ class Form : public DispatchObject {
     // The form as an automation object (non-owning when the form is not in the registry).
     std::shared_ptr<Dispatch> object();
 
-    // Late binding: the form's own properties and methods, then its controls by name.
+    // Late binding: the form's own properties and methods (Controls: Count, Item(i or name)),
+    // then its controls by name.
     DispId idOfName(std::string_view name) const override;
     bool hasMember(std::string_view name) const override;
     Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
