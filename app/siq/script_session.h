@@ -48,10 +48,10 @@ class ScriptSession {
     // Plays every line; failures go to out. Forms left on the thread are unloaded.
     FileResult run();
 
+  private:
     // An aborting failure, reported for the line that runs.
     void abort(const std::string& message);
 
-  private:
     using Handler = void (ScriptSession::*)(const ScriptLine&);
     static Handler handlerFor(const std::string& command);
 
