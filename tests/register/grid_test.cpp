@@ -1,7 +1,9 @@
 // The grid fill, its column layout, searching and the rows the editor updates.
 #include <gtest/gtest.h>
 
+#include "platform/automation/error.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/list_control.h"
 #include "register/register_grid.h"
 #include "register/register_rows.h"
 #include "register/register_sort_search.h"
@@ -54,8 +56,8 @@ TEST_F(RegisterGridTest, FillsTheShopsRowsWithTitlesAndWidths) {
 }
 
 TEST_F(RegisterGridTest, WideColumnsAreNotStretched) {
-    conn->Execute("update aCustomerMaster set CustomerName = '" + std::string(100, 'x') +
-                  "' where CustomerID = 2");
+    conn->Execute("update losSIQuotationHeader set ihCustomerName = '" + std::string(100, 'x') +
+                  "' where ihShopId = 1 and ihInvoiceId = 1");
     fill();
     EXPECT_EQ(form.grid.ColWidth(3), (100 + 13) * kTwipsPerCharacter);
     EXPECT_EQ(form.grid.ColWidth(1), 3 * kTwipsPerCharacter);
@@ -104,16 +106,17 @@ TEST_F(RegisterGridTest, SortChoiceOfNumberOrDateSortsById) {
 
 TEST_F(RegisterGridTest, UpdatedRowFillsTheEmptyRowOrIsAdded) {
     conn->Execute("delete from losSIQuotationHeader where ihShopId = 1 and ihInvoiceId <> 2");
-    conn->Execute("update losSIQuotationHeader set ihShopId = 9 where ihInvoiceId = 2");
+    conn->Execute(
+        "update losSIQuotationHeader set ihShopId = 9 where ihShopId = 1 and ihInvoiceId = 2");
     fill();
     ASSERT_EQ(form.grid.Rows(), 2);
-    conn->Execute("update losSIQuotationHeader set ihShopId = 1 where ihInvoiceId = 2");
+    conn->Execute(
+        "update losSIQuotationHeader set ihShopId = 1 where ihShopId = 9 and ihInvoiceId = 2");
     updateRegisterRow(form.grid, *conn, list(), "ihInvoiceId=2", "N");
     ASSERT_EQ(form.grid.Rows(), 2);  // the empty row was filled, not a second one added
     EXPECT_EQ(form.grid.TextMatrix(1, 1), "SQ2");
     EXPECT_EQ(form.grid.Row(), 1);
 
-    conn->Execute("update losSIQuotationHeader set ihShopId = 1 where ihInvoiceId = 1");
     conn->Execute(
         "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
         "ihInvoiceDate, ihCustomerId, ihInvoiceAmount, ihCancelled, ihTransFinished, "
@@ -126,7 +129,8 @@ TEST_F(RegisterGridTest, UpdatedRowFillsTheEmptyRowOrIsAdded) {
     EXPECT_EQ(form.grid.TopRow(), 2);
 
     // an edit rewrites the selected row
-    conn->Execute("update losSIQuotationHeader set ihCancelled = 1 where ihInvoiceId = 20");
+    conn->Execute(
+        "update losSIQuotationHeader set ihCancelled = 1 where ihShopId = 1 and ihInvoiceId = 20");
     form.grid.setRow(2);
     updateRegisterRow(form.grid, *conn, list(), "ihInvoiceId=20", "E");
     EXPECT_EQ(form.grid.Rows(), 3);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/automation/error.h"
 #include "platform/report/report_engine.h"
 #include "register/register_print.h"
 #include "register_fixture.h"
@@ -26,8 +27,8 @@ class RegisterPrintTest : public RegisterTest {
         writeFile("reports/rptsplinvoiceQuotation.rpt", report);
         writeFile("reports/rptsplinvoiceQuotationWithTax.rpt",
                   "line with tax {intinvoiceid}\n"
-                  "param a\nparam b\nparam c\n"
-                  "param d\n");
+                  "param strReportname\nparam intshopid\nparam intinvoiceid\n"
+                  "param strUserName\n");
         writeFile("siq.conf",
                   "ProjectKey=x\nReportServer=reports\nReportDatabase=shop\n"
                   "ReportUser=admin\nReportPassword=s3cret-pw\n");
