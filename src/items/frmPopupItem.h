@@ -2,10 +2,18 @@
 // frmPopupItem: entry of one item line of the document open in the editor. It finds the item by
 // barcode, shortcut or item code, fetches prices, shows stock per godown, checks the line and
 // writes it into the editor's lists.
+//
+// Split by concern: frmPopupItem.cpp (controls, load, activation), popup_item_barcode.cpp
+// (barcode entry, DisplayBarcodeDetails, FillFromEditorLine), popup_item_pricing.cpp (prices,
+// conversions, packing change), popup_item_entry.cpp (quantity, rate, amount, discount, free
+// goods), popup_item_validate.cpp, popup_item_lines.cpp (OK, AddItemLine, EditCurrentRow, the
+// allocation), popup_item_godowns.cpp (lvwGodown), popup_item_navigation.cpp.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "items/price_rules.h"
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
 #include "suite/common_gen.h"
@@ -84,10 +92,81 @@ class frmPopupItem : public forms::Form {
 
     void Form_Load();
 
+    // The line's tax values as the last AddItemLine/EditCurrentRow worked them out.
+    double TaxPerUnit() const { return taxPerUnit_; }
+    double TaxAmount() const { return taxAmount_; }
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
   private:
     void addLateBoundMembers();
+    void layoutControls();
     void hookEvents();
     void Form_Activate();
+    void Form_KeyDown(int& keyCode, int shift);
+
+    // Barcode entry
+    void txtBarcode_KeyPress(int& keyAscii);
+    void cmdFetch_Click();
+    bool FindByBarcode(const std::string& text);
+    bool FindByShortcut(const std::string& text);
+    void FindByItemCode(const std::string& text);
+    void FillFromEditorLine(int line, bool navigating);
+    void FillPackings(long itemId, bool activeOnly);
+    void FillUnitsOfPacking(long itemId, long packingId);
+    void EnableLineEntry(bool enabled);
+
+    // Pricing
+    bool FetchSellingPrices(bool packingChange);
+    void ShowAvailableQuantity();
+    void cboPack_Click();
+    double ShopNumber(std::string_view field);
+    bool IsNonRestricted();
+
+    // Godowns
+    void FillGodowns();
+    void PutBackChosenQuantities();
+    void TakeOffIssuedQuantities();
+    void ResetChosenQuantities();
+    void lvwGodown_DblClick();
+    void lvwGodown_KeyDown(int keyCode);
+    void ShowGodownTips(forms::ListItem& row);
+
+    // Quantity, rate, amount, discount, free goods
+    void txtNumber_KeyPress(forms::TextBox& box, int& keyAscii);
+    void txtPQty_LostFocus();
+    void txtRate_LostFocus();
+    void txtAmount_LostFocus();
+    void txtDiscPer_LostFocus();
+    void CalcDiscountPercent();
+    void ApplyDiscountPercent();
+    void CheckRateDiscount();
+    void ShowFreeQuantity(long itemId, double quantity);
+    double GetFreeQuantityLimit(long itemId, double quantity);
+    void ShowTip(forms::TextBox& box, const char* pattern);
+
+    // Accepting a line
+    bool ValidateItemLine();
+    bool ItemAlreadyInList(long itemId);
+    void AddItemLine();
+    bool BuildLineValues(int lineNumber, std::vector<Variant>& values);
+    void WriteAllocation();
+    void RemoveAllocationOf(long itemId, long packingTypeId);
+
+    // Navigation
+    void Navigate(int step);  // -2 first, -1 previous, 1 next, 2 last
+    int CurrentLinePosition();
+    void cmdguarantee_Click();
+    void cmdNotes_Click();
+
+    bool filling_ = false;  // the screen is being filled by code, not by the person
+    long baseUnitId_ = 0;
+    std::string baseUnitName_;
+    // Item and packing of the edited line as it was handed over, whose allocation rows the
+    // rewrite replaces.
+    long editedItemId_ = 0;
+    long editedPackingId_ = 0;
 
     long itemId_ = 0;
     double previousRate_ = 0;

@@ -1,0 +1,160 @@
+#include "items/frmGodownQTy.h"
+
+#include <algorithm>
+
+#include "common/entry_aids.h"
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "items/frmPopupItem.h"
+#include "items/popup_item_internal.h"
+#include "platform/automation/error.h"
+#include "suite/common_gen.h"
+#include "suite/form_colors.h"
+#include "suite/user_auditing.h"
+
+namespace siq::items {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kForm = "frmGodownQTy";
+constexpr int kAvailable = 4, kBaseQty = 5, kPackQty = 9, kFreeQty = 10;
+
+frmPopupItem& itemScreen() {
+    auto* f = dynamic_cast<frmPopupItem*>(forms::findLoaded(typeid(frmPopupItem)));
+    if (!f) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
+    return *f;
+}
+
+forms::ListItem& selectedRow() {
+    forms::ListItem* row = itemScreen().lvwGodown.SelectedItem();
+    if (!row) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
+    return *row;
+}
+
+}  // namespace
+
+frmGodownQTy::frmGodownQTy() : Form(kForm) {
+    setCaption("Godown Quantity");
+    setWidth(4200);
+    setHeight(2800);
+    lblPackingType.Move(120, 120, 1900, 315);
+    lblBaseUnit.Move(2100, 120, 1900, 315);
+    txtqty.Move(120, 520, 1900, 315);
+    fraFree.Move(120, 960, 3900, 700);
+    fraFree.setCaption("Free Qty");
+    txtFreeQuantity.setContainer(fraFree);
+    txtFreeQuantity.Move(120, 240, 1800, 315);
+    cmdOk.Move(1700, 1900, 1100, 400);
+    cmdOk.setCaption("&OK");
+    cmdCancel.Move(2900, 1900, 1100, 400);
+    cmdCancel.setCaption("&Cancel");
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    txtqty.KeyPress = [this](int& k) { txtqty_KeyPress(k); };
+    txtqty.GotFocus = [this] {
+        txtqty.setSelStart(0);
+        txtqty.setSelLength(static_cast<int>(txtqty.Text().size()));
+    };
+    txtqty.MouseMove = [this](int, int, float, float) {
+        txtqty.setToolTipText(formatText(txtqty.Text(), "###,###,##0.000#####"));
+    };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdCancel.Click = [this] { trapped(kForm, "cmdCancel_Click", [&] { forms::unload(*this); }); };
+}
+
+void frmGodownQTy::Form_Load() {
+    trapped(kForm, "Form_Load", [&] {
+        if (registerContext().objFormColor)
+            suite::FormColors(registerContext().objFormColor).applyFormColor(*this);
+        frmPopupItem& item = itemScreen();
+        lblPackingType.setCaption(item.cboPack.Text());
+        lblBaseUnit.setCaption(item.cboUnit.Text());
+        forms::ListItem& row = selectedRow();
+        if (val(row.SubItems(kPackQty)) > 0) {
+            txtqty.setText(row.SubItems(kPackQty));
+            txtFreeQuantity.setText(row.SubItems(kFreeQty));
+        } else {
+            double otherQty = 0, otherFree = 0;
+            auto& rows = item.lvwGodown.ListItems;
+            for (int i = 1; i <= rows.Count(); ++i) {
+                if (&rows.Item(i) == &row) continue;
+                otherQty += val(rows.Item(i).SubItems(kPackQty));
+                otherFree += val(rows.Item(i).SubItems(kFreeQty));
+            }
+            double proposal = std::max(0.0, val(item.txtPQty.Text()) - otherQty);
+            const double available = val(row.SubItems(kAvailable));
+            if (proposal > available) proposal = available;
+            txtqty.setText(numberToText(roundTo(proposal, 3, Rounding::HalfToEven)));
+            txtFreeQuantity.setText(numberToText(roundTo(
+                std::max(0.0, val(item.txtFreeQty.Text()) - otherFree), 3, Rounding::HalfToEven)));
+        }
+        const bool free = item.txtFreeQty.Visible() && item.txtFreeQty.Enabled();
+        fraFree.setVisible(free);
+        txtFreeQuantity.setEnabled(free);
+    });
+}
+
+void frmGodownQTy::Form_Activate() {
+    if (activated_) return;
+    activated_ = true;
+    trapped(kForm, "Form_Activate", [&] {
+        setTag("loaded");
+        if (registerContext().objUserAuditing)
+            suite::UserAuditing(registerContext().objUserAuditing).saveInToTag(*this);
+        focusIfPossible(txtqty);
+    });
+}
+
+void frmGodownQTy::txtqty_KeyPress(int& keyAscii) {
+    trapped(kForm, "txtqty_KeyPress", [&] {
+        if (keyAscii == 13) {
+            EnterToTab(keyAscii);
+            return;
+        }
+        suite::CommonGen().textValidateNum(txtqty, keyAscii, 12, 3);
+    });
+}
+
+double frmGodownQTy::ProcQtyConversion() {
+    frmPopupItem& item = itemScreen();
+    const double qty = val(txtqty.Text());
+    if (item.cboPack.ListIndex() >= 0 && item.cboUnit.ListIndex() >= 0 &&
+        !trimBlanks(txtqty.Text()).empty()) {
+        const long packing = selectedData(item.cboPack);
+        const long unit = selectedData(item.cboUnit);
+        const double capacity =
+            firstNumber("select quantity from apackingtypecapacitydetail where packingtypeid=" +
+                        number(packing) + " and unitsid=" + number(unit));
+        const double counts = firstNumber("select counts from aunit where unitid=" + number(unit));
+        return val(formatNumber(qty * capacity * counts, "#0.00000"));
+    }
+    return val(formatNumber(qty, "#0.00000"));
+}
+
+void frmGodownQTy::cmdOk_Click() {
+    trapped(kForm, "cmdOk_Click", [&] {
+        forms::ListItem& row = selectedRow();
+        if (val(txtqty.Text()) <= val(row.SubItems(kAvailable))) {
+            if (!Tag().empty() && registerContext().objUserAuditing &&
+                suite::UserAuditing(registerContext().objUserAuditing).dataChanged(*this))
+                itemEntryContext().documentChanged = true;
+            row.setSubItems(kPackQty, formatNumber(val(txtqty.Text()), "#0.000"));
+            row.setSubItems(kBaseQty, formatNumber(ProcQtyConversion(), "#0.00000"));
+            row.setSubItems(kFreeQty, formatNumber(val(txtFreeQuantity.Text()), "#0.000"));
+            forms::unload(*this);
+        } else {
+            inform("Quantity should not exceed " + row.SubItems(kAvailable));
+            focusIfPossible(txtqty);
+        }
+    });
+}
+
+void showGodownQuantity(frmPopupItem&) {
+    auto& form = forms::get<frmGodownQTy>();
+    const auto keep = form.keepAlive();
+    form.Show(forms::vbModal);
+}
+
+}  // namespace siq::items

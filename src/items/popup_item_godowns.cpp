@@ -1,0 +1,177 @@
+// Item entry: the stock places of the item in lvwGodown and the quantities chosen there.
+#include "common/format.h"
+#include "common/lookups.h"
+#include "common/number_reader.h"
+#include "editor/allocation_columns.h"
+#include "editor/frmINV.h"
+#include "items/frmGodownQTy.h"
+#include "items/frmPopupItem.h"
+#include "items/popup_item_internal.h"
+#include "platform/forms/flex_grid.h"
+
+namespace siq::items {
+
+using namespace detail;
+namespace allcol = editor::allcol;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr const char* kNoFreeQuantity =
+    "cast(cast(isnull(null,0) as decimal(18,3)) as varchar(21))";
+
+// The document being edited: column 0 of the register's current row.
+std::string editedDocumentId() {
+    forms::Form* reg = forms::findLoaded("FrmMaster");
+    auto* grid = reg ? dynamic_cast<forms::FlexGrid*>(reg->control("flexMaster")) : nullptr;
+    if (!grid || grid->Row() < 1) return "0";
+    return number(static_cast<int64_t>(val(grid->TextMatrix(grid->Row(), 0))));
+}
+
+}  // namespace
+
+void frmPopupItem::FillGodowns() {
+    const std::string& mode = registerContext().strMode;
+    const std::string& type = callerContext().strInvoiceType;
+    const bool parentDepartment = editor::editorSettings().GodownDesWithParentDep == 1;
+    const std::string shopDepartment =
+        " (Select DepartmentId from aShopS where shopid =" + shopId() + " ) ";
+    const std::string id = number(itemId_);
+
+    if (mode == "N" && type != "RB") {
+        const std::string filter =
+            parentDepartment ? " and gsstock>0 and a.DepartmentId in (select ParentDepID from "
+                               "aDepartmentMaster Where DepartmentID in " +
+                                   std::string(" (Select DepartmentId from aShopS where shopid =") +
+                                   shopId() + " )) "
+                             : " and a.DepartmentId in " + shopDepartment;
+        objDB_->populateListView(
+            lvwGodown,
+            "vwinquirygodownstockalllocation GS  left outer join vwalreadyissueditems RI "
+            "on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
+            "and gs.gslocationid=ri.indlocationid,(select min(sshipmentid) sshipmentid , "
+            "min(sshipmentno) sshipmentno from ashipment) ashipment,  agodown a,loiLocation ",
+            "gsitemid=" + id +
+                " and lgodownid=gsgodownid and gsGodownid=a.godownid and gsshipmentid=sshipmentid "
+                " and gslocationid=llocationid and (gsStock - isnull(ri.issuedgood,0))>0 " +
+                filter,
+            "SlNo",
+            {"Godownname", "lLocationname", "sShipmentno",
+             "cast(cast(gsStock - (isnull(ri.issuedgood,0)) as numeric(18,3)) as varchar(20))",
+             kNoFreeQuantity, "gsLocationid", "gsShipmentid", "gsgodownid", "skip",
+             kNoFreeQuantity});
+    } else if (mode == "E" || type == "RB") {
+        const std::string rest =
+            parentDepartment ? "(select ParentDepID from aDepartmentMaster Where DepartmentID in " +
+                                   std::string(" (Select DepartmentId from aShopS where shopid =") +
+                                   shopId() + " )) "
+                             : shopDepartment;
+        const std::string available =
+            parentDepartment ? "cast(cast(gsStock - isnull(ri.issuedgood,0) +  isnull(d.reqqty,0) "
+                               "as numeric(18,3)) as varchar(20))"
+                             : "cast(cast(gsStock - isnull(ri.issuedgood,0)   as numeric(18,3)) "
+                               "as varchar(20))";
+        objDB_->populateListView(
+            lvwGodown,
+            "vwinquirygodownstockalllocation GS left outer join vwalreadyissueditems RI "
+            "on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
+            "and gs.gslocationid=ri.indlocationid left outer join losSIQuotationDetail d on "
+            " gsitemid=d.iditemid and gsshipmentid=d.shipmentid and gsGodownId = idGodownId and "
+            "idinvoiceid=" +
+                editedDocumentId() + " and idshopid= " + shopId() + "," +
+                " (select min(sshipmentid) sshipmentid , min(sshipmentno) sshipmentno from "
+                "ashipment) spm,agodown a ,loiLocation ",
+            " gsitemid=" + id +
+                " and lgodownid=gsgodownid and gsGodownid=a.godownid and "
+                "gsshipmentid=spm.sshipmentid  and gslocationid=llocationid and (gsStock - "
+                "isnull(ri.issuedgood,0)+  isnull(d.reqqty,0))>0 and gsstock>0  and "
+                "a.DepartmentId in " +
+                rest,
+            "SlNo",
+            {"Godownname", "lLocationname", "spm.sShipmentno", available, "skip", "gsLocationid",
+             "gsShipmentid", "gsgodownid", kNoFreeQuantity, kNoFreeQuantity});
+    } else {
+        return;
+    }
+    PutBackChosenQuantities();
+    TakeOffIssuedQuantities();
+}
+
+void frmPopupItem::PutBackChosenQuantities() {
+    auto& all = theEditor().lvwAll;
+    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
+        auto& row = lvwGodown.ListItems.Item(g);
+        for (int a = 1; a <= all.ListItems.Count(); ++a) {
+            const auto& chosen = all.ListItems.Item(a);
+            if (val(chosen.column(allcol::kItemId)) != itemId_ ||
+                val(chosen.column(allcol::kGodownId)) != val(row.SubItems(8)) ||
+                val(chosen.column(allcol::kShipmentId)) != val(row.SubItems(7)) ||
+                val(chosen.column(allcol::kLocationId)) != val(row.SubItems(6)))
+                continue;
+            row.setSubItems(5, formatNumber(val(chosen.column(allcol::kBaseQty)), "#0.000"));
+            row.setSubItems(9, formatNumber(val(chosen.column(allcol::kPackingQty)), "#0.000"));
+            row.setSubItems(10, formatNumber(val(chosen.column(allcol::kFreeQty)), "#0.000"));
+        }
+    }
+}
+
+void frmPopupItem::TakeOffIssuedQuantities() {
+    const std::string id = number(itemId_);
+    double issued = 0;
+    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
+        const auto& row = lvwGodown.ListItems.Item(g);
+        const std::string place =
+            " And  indgodownid=" + number(static_cast<int64_t>(val(row.SubItems(8)))) +
+            " And indlocationid=" + number(static_cast<int64_t>(val(row.SubItems(6))));
+        issued += firstNumber(
+            "select isnull(issuedgood,0) from vwalreadyissueditems where inditemid=" + id + place);
+        if (registerContext().strMode == "E") {
+            // This document's own reservation counts as available again.
+            issued -= firstNumber(
+                "select isnull(sum(d.idquantity),0) from losSIQuotationDetail d, "
+                "losSIQuotationHeader h where h.ihShopId = d.idShopId and h.ihInvoiceId = "
+                "d.idInvoiceId and d.idRateType = 0 and d.despatch = 0 and h.ihCancelled = 0 and "
+                "h.ihProforma = 0 and h.ihTransFinished = 1 and d.idinvoiceid=" +
+                editedDocumentId() + " and d.idshopid=" + shopId() + " and d.iditemid=" + id +
+                " and d.idgodownid=" + number(static_cast<int64_t>(val(row.SubItems(8)))) +
+                " and d.locationid=" + number(static_cast<int64_t>(val(row.SubItems(6)))));
+        }
+    }
+    if (issued == 0) return;
+    const double packs =
+        getConvertedPackQuantity(itemId_, static_cast<int>(selectedData(cboPack)), issued);
+    txtAvailableQty.setText(
+        numberToText(roundTo(val(txtAvailableQty.Text()) - packs, 3, Rounding::HalfToEven)));
+}
+
+void frmPopupItem::ResetChosenQuantities() {
+    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
+        auto& row = lvwGodown.ListItems.Item(g);
+        row.setSubItems(5, "0.000");
+        row.setSubItems(9, "0.000");
+    }
+}
+
+void frmPopupItem::lvwGodown_DblClick() {
+    trap("lvwGodown_DblClick", [&] {
+        if (!cmdOk.Enabled() || lvwGodown.ListItems.Count() == 0) return;
+        showGodownQuantity(*this);
+    });
+}
+
+void frmPopupItem::lvwGodown_KeyDown(int keyCode) {
+    trap("lvwGodown_KeyDown", [&] {
+        if (keyCode != kEnter || !cmdOk.Enabled() || lvwGodown.ListItems.Count() == 0) return;
+        showGodownQuantity(*this);
+    });
+}
+
+void frmPopupItem::ShowGodownTips(forms::ListItem& row) {
+    trap("lvwGodown_ItemClick", [&] {
+        for (int c : {4, 5, 9, 10})
+            row.ListSubItems(c).ToolTipText = formatText(row.SubItems(c), "###,###,##0.00##");
+        for (int c : {1, 2, 3}) row.ListSubItems(c).ToolTipText = row.SubItems(c);
+    });
+}
+
+}  // namespace siq::items

@@ -1,0 +1,66 @@
+#pragma once
+// Aids shared by the item entry screens' files; not for other folders.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/caller_context.h"
+#include "common/error_log.h"
+#include "platform/ado/sql_quote.h"
+#include "platform/automation/variant.h"
+#include "platform/forms/forms.h"
+
+namespace siq::editor {
+class frmINV;
+}
+
+namespace siq::items::detail {
+
+inline constexpr const char* kFormName = "frmPopupItem";
+
+template <class F>
+void trap(std::string_view routine, F&& body) {
+    trapped(kFormName, routine, std::forward<F>(body));
+}
+
+inline std::string shopId() {
+    return ado::sqlNumber(callerContext().intShopID);
+}
+inline std::string companyId() {
+    return ado::sqlNumber(callerContext().intcompanyid);
+}
+inline std::string number(int64_t n) {
+    return ado::sqlNumber(n);
+}
+
+// An information box under the caller's title.
+inline void inform(std::string_view text) {
+    forms::msgBox(text, forms::vbInformation, callerContext().MsgboxTitle);
+}
+
+inline void focusIfPossible(forms::Control& c) {
+    if (c.canFocus()) c.SetFocus();
+}
+
+// The editor this screen works for; Object required (424) when it is not loaded.
+editor::frmINV& theEditor();
+
+// A number from a database value: Null, Empty and non-numeric text count as 0.
+double numberOf(const Variant& v);
+// The first field of the first row of the statement on the caller's connection, as a number.
+double firstNumber(const std::string& sql);
+// The item data of the selected entry, 0 when none.
+long selectedData(const forms::ListControl& combo);
+
+// The document currency of the editor: its bank/cash account's when the bank/cash list is
+// visible (a cash document), else the customer's.
+int16_t documentCurrency();
+
+// Item-entry values one thread keeps between screens.
+struct ItemEntryContext {
+    std::string itemTypeFilter;    // " and a.itemtype ='B'" or " and a.itemtype <>'B'"
+    bool documentChanged = false;  // a line screen changed the document
+};
+ItemEntryContext& itemEntryContext();
+
+}  // namespace siq::items::detail
