@@ -582,6 +582,7 @@ CREATE TABLE sysErrorLog (
 CREATE TABLE sysUserAudit (
     uaId                INTEGER PRIMARY KEY AUTOINCREMENT,
     uaTime              DATETIME,
+    uaLoggedTime        DATETIME,
     uaShopId            INTEGER,
     uaUserId            INTEGER,
     uaInterfaceId       INTEGER,
