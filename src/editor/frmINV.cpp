@@ -11,6 +11,11 @@ EditorSettings& editorSettings() {
 
 frmINV::frmINV() : Form("frmINV") {
     layoutControls();
+    hookEvents();
+    // The lookup grid reads the line mode by name: it sits below the editor.
+    addProperty(
+        "strLineMode", [this] { return Variant(strLineMode); },
+        [this](const Variant& v) { strLineMode = v.toString(); });
 }
 
 frmINV::~frmINV() = default;
@@ -41,7 +46,6 @@ void frmINV::layoutControls() {
     cmdReturn.setCaption("Return");
     cmdpreview.setCaption("Preview");
     mnuPopup.setCaption("Popup");
-    mnuPopup.setVisible(false);
     mnuAdd.setCaption("&Add");
     mnuEdit.setCaption("&Edit");
     mnuDelete.setCaption("&Delete");
