@@ -75,8 +75,12 @@ void frmINV::layoutControls() {
         lvwOthers.ColumnHeaders.Add(-1, "", h);
     for (int c = 0; c < kAllLinesColumns; ++c) lvwAll.ColumnHeaders.Add();
     lvwAll.setVisible(false);
-    flxLocations.setVisible(false);
-    flxexpiry.setVisible(false);
+    // Row 0 of both grids is their heading; the item's columns are those the return path and
+    // the location check read.
+    for (auto* grid : {&flxLocations, &flxexpiry}) {
+        grid->setCols(8);
+        grid->setVisible(false);
+    }
 }
 
 void frmINV::hookEvents() {

@@ -199,7 +199,8 @@ void frmINV::DeleteItemLine(forms::ListItem& line) {
             val(row.column(kAllPackingTypeColumn)) == packing)
             lvwAll.ListItems.Remove(i);
     }
-    if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID))) {
+    if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID)) &&
+        flxLocations.Cols() > kLocationItemIdColumn) {
         for (int r = flxLocations.Rows() - 1; r >= 1; --r) {
             const auto& rowPacking = flxLocations.TextMatrix(r, kLocationPackingTypeColumn);
             if (val(flxLocations.TextMatrix(r, kLocationItemIdColumn)) == itemId &&

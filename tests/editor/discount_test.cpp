@@ -48,6 +48,7 @@ TEST_F(DiscountTest, AcceptedPercentRepricesTheLines) {
 
 TEST_F(DiscountTest, ShopWithoutLimitRefusesUnlessEveryItemIsNonRestricted) {
     setCaller(2, "Q");
+    conn->Execute("update aShops set WholesaleAllowed = 1 where ShopId = 2");
     {
         auto& form = openEditor();
         addSoldLine(form, "Basmati Rice", 1, 25, "25.00", 1, 4);

@@ -19,6 +19,7 @@
 #include "platform/automation/app_folder.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/registry.h"
+#include "procedures/shop_procedures.h"
 #include "suite/register_components.h"
 #include "suite/user_auditing.h"
 
@@ -39,6 +40,7 @@ class EditorTest : public ::testing::Test {
         conn = std::make_shared<ado::Connection>();
         conn->Open("sqlite:" + (folder / "shop.db").string());
         suite::registerSuiteComponents();
+        registerShopProcedures();
         callerContext() = CallerContext{};
         registerContext() = RegisterContext{};
         setCaller(1, "Q");

@@ -61,6 +61,8 @@ TEST_F(ReceivedTest, TruncatingShopAcceptsTheIntegerPartOrOneMore) {
 TEST_F(ReceivedTest, OtherShopsWantTheNetAmount) {
     setCaller(2, "Q");
     auto& form = openEditor();
+    EXPECT_FALSE(form.txtAmtReceived.Enabled());  // the shop does not truncate
+    form.txtAmtReceived.setEnabled(true);
     addSoldLine(form, "Basmati Rice", 2, 25.225, "50.45", 1, 4);
     RefreshEditorTotals(form);
     enterAmount(form, "50");
