@@ -35,7 +35,7 @@ std::string cellText(const Variant& value, bool amount) {
 }  // namespace
 
 std::vector<size_t> fillRegisterGrid(forms::FlexGrid& grid, ado::Connection& conn,
-                                     const std::string& statement) {
+                                     const std::string& statement, GridFillOptions options) {
     grid.Clear();
     grid.setFixedRows(1);
     grid.setFixedCols(0);
@@ -54,9 +54,9 @@ std::vector<size_t> fillRegisterGrid(forms::FlexGrid& grid, ado::Connection& con
 
     // Rows are gathered first so that the grid grows once.
     std::vector<std::string> cells;
-    for (; !rs->Eof(); rs->MoveNext())
+    for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read)
         for (int c = 0; c < cols; ++c) {
-            cells.push_back(cellText(rs->valueAt(c), c == kAmountColumn));
+            cells.push_back(cellText(rs->valueAt(c), c == options.amountColumn));
             longest[c] = std::max(longest[c], cells.back().size());
         }
     const int records = static_cast<int>(cells.size() / std::max(cols, 1));
@@ -66,7 +66,8 @@ std::vector<size_t> fillRegisterGrid(forms::FlexGrid& grid, ado::Connection& con
         for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, std::move(cells[next++]));
     for (int c = 0; c < cols; ++c)
         grid.setColAlignment(
-            c, c == kAmountColumn ? forms::flexAlignRightCenter : forms::flexAlignLeftCenter);
+            c, c == options.amountColumn ? forms::flexAlignRightCenter
+                                         : forms::flexAlignLeftCenter);
     return longest;
 }
 
@@ -88,7 +89,10 @@ void layoutRegisterColumns(forms::FlexGrid& grid, ado::Connection& conn,
         searchColumns.AddItem(title);
         searchColumns.setItemData(searchColumns.NewIndex(), col);
     }
+    fitColumnWidths(grid, longest);
+}
 
+void fitColumnWidths(forms::FlexGrid& grid, const std::vector<size_t>& longest) {
     const int cols = grid.Cols();
     for (int c = 0; c < cols && c < static_cast<int>(longest.size()); ++c) {
         const int wanted = static_cast<int>(longest[c]) * kTwipsPerCharacter;

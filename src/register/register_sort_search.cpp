@@ -14,9 +14,10 @@ int sortColumnFor(std::string_view title, int column) {
     return column;
 }
 
-void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending) {
+void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending, int lastColumn) {
     grid.setCol(column);
     const bool numeric = isNumericText(grid.Text());
+    if (lastColumn > column) grid.setColSel(lastColumn);
     if (ascending)
         grid.setSort(numeric ? forms::flexSortGenericAscending : forms::flexSortStringAscending);
     else

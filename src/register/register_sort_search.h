@@ -12,9 +12,10 @@ namespace siq::reg {
 // on the document id (column 0), whose order is theirs; any other title on its own column.
 int sortColumnFor(std::string_view title, int column);
 
-// Sorts every row on the column: as numbers when the current row's cell there is numeric,
-// else as case-sensitive text.
-void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending);
+// Sorts every row on the column (on the columns up to lastColumn, left to right, when given):
+// as numbers when the current row's cell in the first column is numeric, else as
+// case-sensitive text.
+void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending, int lastColumn = -1);
 
 // Sorts the rows on the column as text and finds, by halving, the first row whose cell,
 // trimmed and cut to the length of the text, equals the text: as numbers when the cell
