@@ -2,6 +2,7 @@
 // The values the shared routines keep between calls, one copy per thread like the caller
 // context: the tax values of the last item looked up and the rate-list arrays.
 #include <cstdint>
+#include <string>
 
 #include "common/rate_list.h"
 
@@ -13,6 +14,9 @@ struct ModuleContext {
     bool TaxError = false;      // the last item had no tax category
     // Currency ids and selling rates parsed from, or added to, an exchange-rate list.
     RateList rateList;
+    // Which items the shop sells, as a condition on aitem a: " and a.itemtype ='B'" or
+    // " and a.itemtype <>'B'"; set by the item lookup grid and by barcode entry.
+    std::string itemTypeFilter;
 };
 
 ModuleContext& moduleContext();

@@ -4,6 +4,7 @@
 #include "platform/forms/registry.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
+#include "lookup/FrmFetch.h"
 #include "register/FrmMaster.h"
 
 namespace siq::entry {
@@ -12,6 +13,7 @@ void registerScreens() {
     reg::FrmMaster::registerForm();
     editor::frmINV::registerForm();
     items::frmPopupItem::registerForm();
+    lookup::FrmFetch::registerForm();
 }
 
 void showRegisterModal() {

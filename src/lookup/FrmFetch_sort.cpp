@@ -1,0 +1,65 @@
+// FrmFetch: sorting and searching the list, as the register does.
+#include "common/number_reader.h"
+#include "lookup/FrmFetch.h"
+#include "lookup/fetch_internal.h"
+#include "register/register_rows.h"
+#include "register/register_sort_search.h"
+
+namespace siq::lookup {
+
+using namespace detail;
+
+namespace {
+
+// The last grid column a sort choice sorts on.
+int lastSortColumn(std::string_view title, int first) {
+    for (const SortRange& sort : kCombinedSorts)
+        if (title == sort.title) return sort.last;
+    return first;
+}
+
+}  // namespace
+
+void FrmFetch::optAscend_Click() {
+    trap("optAscend_Click", [&] { cboColNames.setListIndex(-1); });
+}
+
+void FrmFetch::optDescend_Click() {
+    trap("optDescend_Click", [&] { cboColNames.setListIndex(-1); });
+}
+
+void FrmFetch::cboColNames_Click() {
+    trap("cboColNames_Click", [&] {
+        if (cboColNames.ListIndex() < 0) return;
+        forms::setScreenPointer(forms::vbHourglass);
+        const int first = static_cast<int>(cboColNames.ItemData(cboColNames.ListIndex()));
+        const int last = lastSortColumn(cboColNames.Text(), first);
+        if (optAscend.Value())
+            reg::sortRegisterGrid(flexMaster, first, true, last);
+        else if (optDescend.Value())
+            reg::sortRegisterGrid(flexMaster, first, false, last);
+        if (cboColNames.canFocus()) cboColNames.SetFocus();
+    });
+    forms::setScreenPointer(forms::vbDefault);
+}
+
+void FrmFetch::txtsearch_KeyUp(int keyCode) {
+    trap("txtsearch_KeyUp", [&] {
+        if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
+            if (flexMaster.canFocus()) flexMaster.SetFocus();
+        }
+        const std::string text(trimBlanks(txtsearch.Text()));
+        if (cboSearch.ListIndex() < 0 || text.empty()) return;
+        const int column = static_cast<int>(cboSearch.ItemData(cboSearch.ListIndex()));
+        if (const int row = reg::findRegisterRow(flexMaster, column, text))
+            reg::selectWholeRow(flexMaster, row);
+    });
+}
+
+void FrmFetch::txtsearch_KeyPress(int& keyAscii) {
+    trap("txtsearch_KeyPress", [&] {
+        if (keyAscii == forms::vbKeyReturn && optAscend.canFocus()) optAscend.SetFocus();
+    });
+}
+
+}  // namespace siq::lookup

@@ -1,0 +1,33 @@
+#include "lookup/fetch_grid.h"
+
+#include "platform/forms/flex_grid.h"
+#include "register/register_grid.h"
+
+namespace siq::lookup {
+
+namespace {
+
+void writeTitles(forms::FlexGrid& grid) {
+    grid.setCols(static_cast<int>(kFetchTitles.size()));
+    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(0, c, kFetchTitles[c]);
+}
+
+}  // namespace
+
+void clearFetchGrid(forms::FlexGrid& grid) {
+    grid.Clear();
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    writeTitles(grid);
+}
+
+void fillFetchGrid(forms::FlexGrid& grid, ado::Connection& conn, const std::string& statement) {
+    clearFetchGrid(grid);
+    const auto longest = reg::fillRegisterGrid(
+        grid, conn, statement, {.amountColumn = -1, .maxRecords = kMaxFetchRecords});
+    writeTitles(grid);
+    reg::fitColumnWidths(grid, longest);
+}
+
+}  // namespace siq::lookup
