@@ -65,9 +65,8 @@ std::vector<size_t> fillRegisterGrid(forms::FlexGrid& grid, ado::Connection& con
     for (int r = 1; r <= records; ++r)
         for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, std::move(cells[next++]));
     for (int c = 0; c < cols; ++c)
-        grid.setColAlignment(
-            c, c == options.amountColumn ? forms::flexAlignRightCenter
-                                         : forms::flexAlignLeftCenter);
+        grid.setColAlignment(c, c == options.amountColumn ? forms::flexAlignRightCenter
+                                                          : forms::flexAlignLeftCenter);
     return longest;
 }
 
