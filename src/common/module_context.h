@@ -1,6 +1,7 @@
 #pragma once
 // The values the shared routines keep between calls, one copy per thread like the caller
-// context: the tax values of the last item looked up and the rate-list arrays.
+// context: the tax values of the last item looked up, the rate-list arrays and the flag that
+// the open document was changed.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ struct ModuleContext {
     // Which items the shop sells, as a condition on aitem a: " and a.itemtype ='B'" or
     // " and a.itemtype <>'B'"; set by the item lookup grid and by barcode entry.
     std::string itemTypeFilter;
+    // Set by the line screens when they changed the open document; the editor's close
+    // question counts it and clears it when a document is opened.
+    bool documentChanged = false;
 };
 
 ModuleContext& moduleContext();

@@ -1,6 +1,7 @@
 #include "editor/frmINV.h"
 
 #include "common/entry_aids.h"
+#include "editor/allocation_columns.h"
 
 namespace siq::editor {
 
@@ -73,7 +74,7 @@ void frmINV::layoutControls() {
     for (int c = 0; c < billcol::kColumns; ++c) lvwBillItems.ColumnHeaders.Add();
     for (const char* h : {"Code", "Account", "Description", "Amount", "AccountID"})
         lvwOthers.ColumnHeaders.Add(-1, "", h);
-    for (int c = 0; c < kAllLinesColumns; ++c) lvwAll.ColumnHeaders.Add();
+    for (int c = 0; c < allcol::kColumns; ++c) lvwAll.ColumnHeaders.Add();
     lvwAll.setVisible(false);
     // Row 0 of both grids is their heading; the item's columns are those the return path and
     // the location check read.

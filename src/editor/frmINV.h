@@ -47,10 +47,7 @@ inline constexpr int kRateWithoutTax = 28;
 inline constexpr int kColumns = 32;
 }  // namespace billcol
 
-inline constexpr int kAllLinesColumns = 21;  // lvwAll
-// Where a line's item and packing stand in lvwAll and in flxLocations.
-inline constexpr int kAllItemIdColumn = 2;
-inline constexpr int kAllPackingTypeColumn = 9;
+// Where a line's item and packing stand in flxLocations (lvwAll: allocation_columns.h).
 inline constexpr int kLocationItemIdColumn = 6;
 inline constexpr int kLocationPackingTypeColumn = 4;
 
@@ -187,6 +184,7 @@ class frmINV : public forms::Form {
     void ArrangeByKind();
     void BuildExchangeRateList();
     void SetNewDocumentDefaults();
+    bool isReturnKind() const;  // "RB" or "RA"
 
     // Header
     void cboCustomer_Click();
@@ -202,6 +200,8 @@ class frmINV : public forms::Form {
     void Form_QueryUnload(int& cancel, int unloadMode);
     void UseCashAccount();
     void UseCredit();
+    void UseCashOrCredit();  // the state chkCash stands for
+    void FillCustomerNameAndAddress(long customerId);
     bool AskRelatedDetailsLost();
     void ClearItemLines(bool clearNetAmount);
     Date DueDateFor(double duePeriod) const;

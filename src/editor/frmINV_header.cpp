@@ -1,6 +1,7 @@
 // frmINV: the header fields (customer, bank/cash, cash or credit, card, due date), the form
 // keys and the close question.
 #include "common/format.h"
+#include "common/module_context.h"
 #include "common/number_reader.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
@@ -70,10 +71,26 @@ void frmINV::cboCustomer_Click() {
                 ->returnFieldFrom("acustomermaster where customerid=" + ado::sqlNumber(int64_t{id}),
                                   "CustomerCardNo")
                 .toString());
+        if (id != 0 && id != lastCustomerId) FillCustomerNameAndAddress(id);
         GetExchangeRate();
         fnBuildRateList(strExchangeRates, "C", id);
         if (id != 0) lastCustomerId = id;
     });
+}
+
+// Decision: a newly chosen customer brings its own name and first address line, so a line can
+// be added without typing them; the user may still change both, and choosing the same customer
+// again keeps what was typed.
+void frmINV::FillCustomerNameAndAddress(long customerId) {
+    auto rs = callerContext().adocon->Execute(
+        "select CustomerName, Address1 from aCustomerMaster where CustomerID = " +
+        ado::sqlNumber(int64_t{customerId}));
+    if (!rs->Eof()) {
+        auto text = [](const Variant& v) { return v.isNull() || v.isEmpty() ? "" : v.toString(); };
+        txtCustomerName.setText(text(rs->Fields(0).Value()));
+        txtAddress.setText(text(rs->Fields(1).Value()));
+    }
+    rs->Close();
 }
 
 void frmINV::cboBankCash_Click() {
@@ -118,21 +135,39 @@ void frmINV::cboBankCash_LostFocus() {
     });
 }
 
+// Item entry and the header writer take a visible bank/cash list for a cash document, so the
+// list is shown exactly in the cash state and hidden in the credit state.
 void frmINV::UseCashAccount() {
     auto rs = callerContext().adocon->Execute(
         "select DefaultCashAccountID from aShops where ShopId = " + shopId());
     const Variant account = rs->Eof() ? Variant() : rs->Fields(0).Value();
     rs->Close();
-    cboBankCash.setEnabled(true);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cboBankCash, &lblBankCash}) {
+        c->setVisible(true);
+        c->setEnabled(true);
+    }
+    fraDuedate.setVisible(false);
     objGen_->selectComboItemByValue(cboBankCash, account);
 }
 
 void frmINV::UseCredit() {
-    cboBankCash.setEnabled(false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cboBankCash, &lblBankCash}) {
+        c->setVisible(false);
+        c->setEnabled(false);
+    }
+    // Hidden first: the rate the cleared selection recomputes is then the customer's.
     cboBankCash.setListIndex(-1);
+    fraDuedate.setVisible(true);
     fraDuedate.setEnabled(true);
     dtpDueDate.setEnabled(true);
     txtChequeNo.setText("");
+}
+
+void frmINV::UseCashOrCredit() {
+    if (chkCash.Value() == 1)
+        UseCashAccount();
+    else
+        UseCredit();
 }
 
 void frmINV::optCash_Click() {
@@ -144,12 +179,7 @@ void frmINV::optCredit_Click() {
 }
 
 void frmINV::chkCash_Click() {
-    trap("chkCash_Click", [&] {
-        if (chkCash.Value() == 1)
-            UseCashAccount();
-        else
-            UseCredit();
-    });
+    trap("chkCash_Click", [&] { UseCashOrCredit(); });
 }
 
 void frmINV::txtCustCard_KeyDown(int keyCode) {
@@ -212,7 +242,7 @@ void frmINV::Form_KeyDown(int& keyCode, int shift) {
 
 bool frmINV::hasUnsavedChanges() {
     if (!cmdOk.Enabled()) return false;
-    if (lvwBillItems.ListItems.Count() != billLinesAtStart_ ||
+    if (moduleContext().documentChanged || lvwBillItems.ListItems.Count() != billLinesAtStart_ ||
         lvwOthers.ListItems.Count() != otherLinesAtStart_)
         return true;
     auto& object = registerContext().objUserAuditing;

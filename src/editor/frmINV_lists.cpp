@@ -3,6 +3,7 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "editor/allocation_columns.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -195,8 +196,8 @@ void frmINV::DeleteItemLine(forms::ListItem& line) {
     objGen_->deleteListViewLine(lvwBillItems, line.Index());
     for (int i = lvwAll.ListItems.Count(); i >= 1; --i) {
         const auto& row = lvwAll.ListItems.Item(i);
-        if (val(row.column(kAllItemIdColumn)) == itemId &&
-            val(row.column(kAllPackingTypeColumn)) == packing)
+        if (val(row.column(allcol::kItemId)) == itemId &&
+            val(row.column(allcol::kPackingTypeId)) == packing)
             lvwAll.ListItems.Remove(i);
     }
     if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID)) &&

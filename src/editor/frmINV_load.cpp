@@ -5,6 +5,7 @@
 #include "common/currency.h"
 #include "common/format.h"
 #include "common/listview_layout.h"
+#include "common/module_context.h"
 #include "common/number_reader.h"
 #include "common/settings_file.h"
 #include "editor/frmINV.h"
@@ -65,8 +66,7 @@ void frmINV::Form_Load() {
         objDB_->setTableName("ashopcashaccountdetails,aaccountmaster");
         objDB_->populateComboOrList(cboBankCash, "distinct(AccountID)", "AccountDesc",
                                     "CashAccountID=AccountID and ShopId=" + shopId());
-        if (ctx.strInvoiceType == "RA" || ctx.strInvoiceType == "RB")
-            lblReturnNo.setCaption("Invoice No:");
+        if (isReturnKind()) lblReturnNo.setCaption("Invoice No:");
         ArrangeByKind();
 
         SetListviewLayout(Name(), lvwBillItems, "specialinvoice");
@@ -138,21 +138,17 @@ void frmINV::ArrangeByKind() {
     std::string suffix;
     if (kind == "CA") {
         chkCash.setValue(1);
-        cboBankCash.setVisible(true);
-        lblBankCash.setVisible(true);
-        fraDuedate.setVisible(false);
+        UseCashAccount();
         cmdReturn.setVisible(false);
         suffix = " -  Cash";
     } else if (kind == "CR") {
         chkCash.setValue(0);
-        cboBankCash.setVisible(false);
-        lblBankCash.setVisible(false);
-        fraDuedate.setVisible(true);
+        UseCredit();
         cboCustomer.setVisible(true);
         lblCustomer.setVisible(true);
         cmdReturn.setVisible(false);
         suffix = " -  Credit";
-    } else if (kind == "RB" || kind == "RA") {
+    } else if (isReturnKind()) {
         chkCash.setValue(0);
         cboBankCash.setVisible(true);
         lblBankCash.setVisible(true);
@@ -174,6 +170,8 @@ void frmINV::ArrangeByKind() {
         } else {
             suffix = " - Return After Despatch";
         }
+    } else {
+        UseCashOrCredit();
     }
     setCaption(Caption() + suffix);
 }
@@ -209,6 +207,11 @@ void frmINV::BuildExchangeRateList() {
     if (lastBankCashAccountId == 0) lastBankCashAccountId = InventoryID;
 }
 
+bool frmINV::isReturnKind() const {
+    const auto& kind = callerContext().strInvoiceType;
+    return kind == "RB" || kind == "RA";
+}
+
 void frmINV::Form_Activate() {
     trap("Form_Activate", [&] {
         if (activated_) return;
@@ -216,6 +219,8 @@ void frmINV::Form_Activate() {
         if (registerContext().strMode != "E") SetNewDocumentDefaults();
         setTag("loaded");
         userAuditing().saveInToTag(*this);
+        // A change the line screens made to the previous document is not this one's.
+        moduleContext().documentChanged = false;
         billLinesAtStart_ = lvwBillItems.ListItems.Count();
         otherLinesAtStart_ = lvwOthers.ListItems.Count();
         SSTab.setTab(0);
@@ -224,8 +229,15 @@ void frmINV::Form_Activate() {
 
 void frmINV::SetNewDocumentDefaults() {
     txtBillNo.setText("");
-    chkCash.setValue(
-        numericSwitch(fnReadSetting("defaultcashspecialinv", settingsPath())) != 0 ? 1 : 0);
+    // The cash and credit kinds and the returns are cash or credit by their kind, as arranged at
+    // load; the setting only chooses for the others.
+    const auto& kind = callerContext().strInvoiceType;
+    if (kind != "CA" && kind != "CR" && !isReturnKind()) {
+        chkCash.setValue(
+            numericSwitch(fnReadSetting("defaultcashspecialinv", settingsPath())) != 0 ? 1 : 0);
+        // Also when the value stayed: the screen shows the state either way.
+        UseCashOrCredit();
+    }
     objGen_->selectComboItemByValue(
         cboCustomer,
         static_cast<long>(numericSwitch(fnReadSetting("defaultcustomerid", settingsPath()))));

@@ -4,6 +4,7 @@
 
 #include "common/entry_aids.h"
 #include "common/format.h"
+#include "common/module_context.h"
 #include "common/number_reader.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
@@ -139,7 +140,7 @@ void frmGodownQTy::cmdOk_Click() {
         if (val(txtqty.Text()) <= val(row.SubItems(kAvailable))) {
             if (!Tag().empty() && registerContext().objUserAuditing &&
                 suite::UserAuditing(registerContext().objUserAuditing).dataChanged(*this))
-                itemEntryContext().documentChanged = true;
+                moduleContext().documentChanged = true;
             row.setSubItems(kPackQty, formatNumber(val(txtqty.Text()), "#0.000"));
             row.setSubItems(kBaseQty, formatNumber(ProcQtyConversion(), "#0.00000"));
             row.setSubItems(kFreeQty, formatNumber(val(txtFreeQuantity.Text()), "#0.000"));

@@ -58,8 +58,7 @@ int16_t documentCurrency();
 
 // Item-entry values one thread keeps between screens.
 struct ItemEntryContext {
-    std::string itemTypeFilter;    // " and a.itemtype ='B'" or " and a.itemtype <>'B'"
-    bool documentChanged = false;  // a line screen changed the document
+    std::string itemTypeFilter;  // " and a.itemtype ='B'" or " and a.itemtype <>'B'"
 };
 ItemEntryContext& itemEntryContext();
 

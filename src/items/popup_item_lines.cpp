@@ -46,7 +46,7 @@ void frmPopupItem::cmdOk_Click() {
         }
         if (!Tag().empty() && registerContext().objUserAuditing &&
             suite::UserAuditing(registerContext().objUserAuditing).dataChanged(*this))
-            itemEntryContext().documentChanged = true;
+            moduleContext().documentChanged = true;
         txtdiscprice.setText("");
     });
 }

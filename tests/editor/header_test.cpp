@@ -1,5 +1,6 @@
 // Load defaults, the customer and bank/cash questions, due date, keys and the close question.
 #include "common/format.h"
+#include "common/module_context.h"
 #include "editor_fixture.h"
 #include "platform/forms/input.h"
 
@@ -85,13 +86,88 @@ TEST_F(HeaderTest, DueDateBeforeTheProcessDateIsRefusedAndReset) {
 
 TEST_F(HeaderTest, F3WantsACustomerAndName) {
     auto& form = openEditor();
+    form.txtCustomerName.setText("  ");
     forms::input::key(form.txtRefno, forms::vbKeyF3);
     EXPECT_EQ(lastMessage(), "Select Customer");
     EXPECT_EQ(form.ActiveControl(), &form.cboCustomer);
     host.clearBoxes();
     form.txtCustomerName.setText("Walk-in");
-    forms::input::key(form.txtRefno, forms::vbKeyF3);  // no item entry yet: nothing opens
+    forms::input::key(form.txtRefno, forms::vbKeyF3);  // no item entry here: nothing opens
     EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(HeaderTest, ChosenCustomerBringsNameAndFirstAddressLine) {
+    auto& form = openEditor();
+    EXPECT_EQ(form.txtCustomerName.Text(), "Walk-in Customer");  // the default customer
+    EXPECT_EQ(form.txtAddress.Text(), "Counter Sales");
+    forms::input::pickData(form.cboCustomer, 7);
+    EXPECT_EQ(form.txtCustomerName.Text(), "Ali's Grocery");
+    EXPECT_EQ(form.txtAddress.Text(), "Market Street 5");
+    form.txtCustomerName.setText("Ali at the market");
+    form.txtAddress.setText("");
+    forms::input::pickData(form.cboCustomer, 7);  // the same one: what was typed stays
+    EXPECT_EQ(form.txtCustomerName.Text(), "Ali at the market");
+    EXPECT_EQ(form.txtAddress.Text(), "");
+
+    addSoldLine(form, "Basmati Rice", 2, 25, "50.00", 1, 4);
+    host.queueAnswer(kLost, forms::vbNo);  // the previous customer comes back unchanged
+    forms::input::pickData(form.cboCustomer, 2);
+    EXPECT_EQ(form.txtCustomerName.Text(), "Ali at the market");
+    host.queueAnswer(kLost, forms::vbYes);
+    forms::input::pickData(form.cboCustomer, 2);
+    EXPECT_EQ(form.txtCustomerName.Text(), "Island Traders");
+    EXPECT_EQ(form.txtAddress.Text(), "Boat Lane 7");
+}
+
+// What item entry reads: a visible bank/cash list means a cash document with its account.
+TEST_F(HeaderTest, CashAndCreditDriveTheBankCashListAndDueDate) {
+    auto& form = openEditor();
+    auto expectCredit = [&] {
+        EXPECT_EQ(form.chkCash.Value(), 0);
+        EXPECT_FALSE(form.cboBankCash.Visible());
+        EXPECT_FALSE(form.lblBankCash.Visible());
+        EXPECT_FALSE(form.cboBankCash.Enabled());
+        EXPECT_EQ(form.cboBankCash.ListIndex(), -1);
+        EXPECT_TRUE(form.fraDuedate.Visible());
+        EXPECT_TRUE(form.dtpDueDate.Enabled());
+        EXPECT_EQ(form.txtChequeNo.Text(), "");
+    };
+    auto expectCash = [&] {
+        EXPECT_TRUE(form.cboBankCash.Visible());
+        EXPECT_TRUE(form.lblBankCash.Visible());
+        EXPECT_TRUE(form.cboBankCash.Enabled());
+        ASSERT_GE(form.cboBankCash.ListIndex(), 0);
+        EXPECT_EQ(form.cboBankCash.ItemData(form.cboBankCash.ListIndex()), 10);
+        EXPECT_FALSE(form.fraDuedate.Visible());
+    };
+    {
+        SCOPED_TRACE("new quotation, defaultcashspecialinv 0");
+        expectCredit();
+    }
+    forms::input::click(form.chkCash);
+    {
+        SCOPED_TRACE("chkCash ticked");
+        EXPECT_EQ(form.chkCash.Value(), 1);
+        expectCash();
+    }
+    form.txtChequeNo.setText("CHQ-1");
+    forms::input::click(form.chkCash);
+    {
+        SCOPED_TRACE("chkCash cleared");
+        expectCredit();
+    }
+    forms::input::click(form.optCash);
+    {
+        SCOPED_TRACE("optCash");
+        expectCash();
+    }
+    forms::input::click(form.optCredit);
+    {
+        SCOPED_TRACE("optCredit");
+        EXPECT_FALSE(form.cboBankCash.Visible());
+        EXPECT_EQ(form.cboBankCash.ListIndex(), -1);
+        EXPECT_TRUE(form.fraDuedate.Visible());
+    }
 }
 
 TEST_F(HeaderTest, CloseAsksOnlyWhenSomethingChanged) {
@@ -111,26 +187,40 @@ TEST_F(HeaderTest, CloseAsksOnlyWhenSomethingChanged) {
     EXPECT_TRUE(forms::input::close(form));
 }
 
+TEST_F(HeaderTest, ALineScreensChangeCountsForTheCloseQuestion) {
+    moduleContext().documentChanged = true;  // left over from an earlier document
+    auto& form = openEditor();
+    EXPECT_FALSE(form.hasUnsavedChanges());
+    moduleContext().documentChanged = true;  // e.g. a godown quantity changed
+    EXPECT_TRUE(form.hasUnsavedChanges());
+    host.queueAnswer("Save Changes?", forms::vbNo);
+    EXPECT_TRUE(forms::input::close(form));
+    EXPECT_EQ(lastMessage(), "Save Changes?");
+}
+
 struct KindCase {
     const char* kind;
     const char* caption;
     bool bankCash, dueDate, returnNo, returnButton, preview;
+    int cash;
 };
 
 TEST_F(HeaderTest, EachKindArrangesTheScreen) {
     for (const KindCase& c :
-         {KindCase{"Q", "Dispatch Quotation", true, true, false, false, false},
-          KindCase{"CA", "Dispatch Quotation -  Cash", true, false, false, false, false},
-          KindCase{"CR", "Dispatch Quotation -  Credit", false, true, false, false, false},
+         {KindCase{"Q", "Dispatch Quotation", false, true, false, false, false, 0},
+          KindCase{"CA", "Dispatch Quotation -  Cash", true, false, false, false, false, 1},
+          KindCase{"CR", "Dispatch Quotation -  Credit", false, true, false, false, false, 0},
           KindCase{"RB", "Dispatch Quotation -  Return Before Despatch", true, false, true, false,
-                   true},
+                   true, 0},
           KindCase{"RA", "Dispatch Quotation - Return After Despatch", true, false, true, true,
-                   true}}) {
+                   true, 0}}) {
         SCOPED_TRACE(c.kind);
         setCaller(1, c.kind);
         auto& form = openEditor();
         EXPECT_EQ(form.Caption(), c.caption);
+        EXPECT_EQ(form.chkCash.Value(), c.cash);
         EXPECT_EQ(form.cboBankCash.Visible(), c.bankCash);
+        EXPECT_EQ(form.lblBankCash.Visible(), c.bankCash);
         EXPECT_EQ(form.fraDuedate.Visible(), c.dueDate);
         EXPECT_EQ(form.txtReturnNo.Visible(), c.returnNo);
         EXPECT_EQ(form.cmdReturn.Visible(), c.returnButton);

@@ -1,4 +1,5 @@
 // Deleting lines, the popup menu and the tool tips.
+#include "editor/allocation_columns.h"
 #include "editor_fixture.h"
 #include "platform/forms/input.h"
 
@@ -12,11 +13,12 @@ TEST_F(ListsTest, DeletingTheLastLineDisablesEditAndDelete) {
     addSoldLine(form, "Basmati Rice", 2, 25, "50.00", 1, 4);
     addSoldLine(form, "White Sugar", 1, 16, "16.00", 2, 4);
     auto& all = form.lvwAll.ListItems.Add(-1, "", "1");
-    all.setColumn(2, "1");
-    all.setColumn(9, "4");
+    all.setColumn(editor::allcol::kItemId, "1");
+    all.setColumn(editor::allcol::kPackingTypeId, "4");
     auto& other = form.lvwAll.ListItems.Add(-1, "", "1");
-    other.setColumn(2, "2");
-    other.setColumn(9, "4");
+    other.setColumn(editor::allcol::kItemId, "2");
+    other.setColumn(editor::allcol::kPackingTypeId, "4");
+    RefreshEditorTotals(form);
     form.txtAmtReceived.setText("66");
 
     forms::input::rightClick(form.lvwBillItems);
@@ -32,9 +34,12 @@ TEST_F(ListsTest, DeletingTheLastLineDisablesEditAndDelete) {
     forms::input::menu(form.mnuDelete);
     EXPECT_EQ(form.lvwBillItems.ListItems.Count(), 1);
     ASSERT_EQ(form.lvwAll.ListItems.Count(), 1);
-    EXPECT_EQ(form.lvwAll.ListItems.Item(1).column(2), "2");
+    EXPECT_EQ(form.lvwAll.ListItems.Item(1).column(editor::allcol::kItemId), "2");
+    // The totals follow the remaining line and the amount received is asked again.
     EXPECT_EQ(form.txtAmtReceived.Text(), "");
     EXPECT_EQ(form.txtBillTotal.Text(), "16");
+    EXPECT_EQ(form.txtGrandTotal.Text(), "16.00");
+    EXPECT_EQ(form.txtInvoiceAmount.Text(), "16.00");
     EXPECT_TRUE(form.mnuDelete.Enabled());
 
     form.lvwBillItems.setSelectedItem(&form.lvwBillItems.ListItems.Item(1));
@@ -43,6 +48,8 @@ TEST_F(ListsTest, DeletingTheLastLineDisablesEditAndDelete) {
     EXPECT_EQ(form.lvwBillItems.ListItems.Count(), 0);
     EXPECT_FALSE(form.mnuEdit.Enabled());
     EXPECT_FALSE(form.mnuDelete.Enabled());
+    EXPECT_EQ(form.txtBillTotal.Text(), "0");
+    EXPECT_EQ(form.txtInvoiceAmount.Text(), "0.00");
 }
 
 TEST_F(ListsTest, ClickShowsQuantitiesAndAmountsAsTips) {
@@ -56,6 +63,7 @@ TEST_F(ListsTest, ClickShowsQuantitiesAndAmountsAsTips) {
 
 TEST_F(ListsTest, AddWithoutCustomerNameAsksForTheCustomer) {
     auto& form = openEditor();
+    form.txtCustomerName.setText("");
     forms::input::dblClick(form.lvwBillItems);
     EXPECT_EQ(lastMessage(), "Select Customer");
     EXPECT_EQ(form.strLineMode, "N");
