@@ -148,14 +148,14 @@ void FrmFetch::txtFetch_KeyPress(int& keyAscii) {
 }
 
 void FrmFetch::FilterItems() {
-    forms::setScreenPointer(forms::vbHourglass);
-    trap("FilterItems", [&] {
-        const std::string sql =
-            filteredStatement(itemStatement_, filterColumnFor(cboFetch.Text()), txtFetch.Text());
-        fillFetchGrid(flexMaster, sharedConnection(), sql);
-        txtFetch.setText("");
-    });
-    forms::setScreenPointer(forms::vbDefault);
+    struct Hourglass {
+        Hourglass() { forms::setScreenPointer(forms::vbHourglass); }
+        ~Hourglass() { forms::setScreenPointer(forms::vbDefault); }
+    } pointer;
+    const std::string sql =
+        filteredStatement(itemStatement_, filterColumnFor(cboFetch.Text()), txtFetch.Text());
+    fillFetchGrid(flexMaster, sharedConnection(), sql);
+    txtFetch.setText("");
 }
 
 }  // namespace siq::lookup

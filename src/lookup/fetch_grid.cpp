@@ -1,5 +1,7 @@
 #include "lookup/fetch_grid.h"
 
+#include <vector>
+
 #include "platform/forms/flex_grid.h"
 #include "register/register_grid.h"
 
@@ -24,8 +26,14 @@ void clearFetchGrid(forms::FlexGrid& grid) {
 
 void fillFetchGrid(forms::FlexGrid& grid, ado::Connection& conn, const std::string& statement) {
     clearFetchGrid(grid);
-    const auto longest = reg::fillRegisterGrid(
-        grid, conn, statement, {.amountColumn = -1, .maxRecords = kMaxFetchRecords});
+    std::vector<size_t> longest;
+    try {
+        longest = reg::fillRegisterGrid(grid, conn, statement,
+                                        {.amountColumn = -1, .maxRecords = kMaxFetchRecords});
+    } catch (...) {
+        clearFetchGrid(grid);  // a failed fill leaves the titled empty list
+        throw;
+    }
     writeTitles(grid);
     reg::fitColumnWidths(grid, longest);
 }

@@ -99,7 +99,7 @@ TEST_F(ChooseTest, AnItemAlreadyOnTheDocumentIsRefusedAndTheLookupStaysOpen) {
         auto& form = lookupOn("GR008");
         forms::input::click(form.cmdOk);
         if (c.refused) {
-            EXPECT_EQ(lastMessage(), "Item already exists") << c.mode << c.selected;
+            ASSERT_EQ(lastMessage(), "Item already exists") << c.mode << c.selected << errorLog();
             EXPECT_EQ(host.boxes().back().title, "Special Invoice");
             EXPECT_NE(forms::findLoaded("FrmFetch"), nullptr);
             EXPECT_TRUE(entry->looked_up.empty());

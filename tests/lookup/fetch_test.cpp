@@ -190,3 +190,21 @@ TEST_F(LookupTest, SearchSelectsTheFirstRowStartingWithTheText) {
 
 }  // namespace
 }  // namespace siq::testing
+
+namespace siq::testing {
+namespace {
+
+TEST_F(LookupTest, AFailedFilterIsLoggedAndLeavesTheTitledEmptyList) {
+    auto& form = openLookup(1);
+    filter(form, "", "");
+    conn->Execute("drop view vwItemDescription");
+    filter(form, "", "rice");
+    EXPECT_NE(errorLog().find("txtFetch_KeyPress"), std::string::npos);
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_TRUE(listedItems(form).empty());
+    EXPECT_EQ(form.flexMaster.TextMatrix(0, 2), "ItemDescription");
+    EXPECT_EQ(form.txtFetch.Text(), "rice");
+}
+
+}  // namespace
+}  // namespace siq::testing
