@@ -80,7 +80,14 @@ void createWorkspace(const std::string& dir) {
     const fs::path db = root / "shop.db";
     if (fs::exists(db)) fail("Database '" + db.string() + "' exists already");
     writeFile(root / "ShopSetting.txt", demoShopSettings());
-    writeFile(root / "siq.conf", std::string("ProjectKey=") + kDemoProjectKey + "\n");
+    writeFile(root / "siq.conf", demoConf());
+    const std::pair<const char*, std::string_view> reports[] = {
+        {"rptsplinvoiceQuotation.rpt", reportQuotation()},
+        {"rptsplinvoiceQuotationWithTax.rpt", reportQuotationWithTax()},
+        {"rptSpecialInvReturn.rpt", reportSpecialInvoice()},
+        {"rptSpecialInvReturnwoutdisc.rpt", reportSpecialInvoiceWithoutDiscount()},
+    };
+    for (const auto& [name, text] : reports) writeFile(root / "reports" / name, text);
     createDatabase(db.string(), true);
 }
 

@@ -9,7 +9,6 @@ class Connection;
 namespace siq::demo {
 
 // The expected project key of a demo workspace (written to siq.conf).
-inline constexpr const char* kDemoProjectKey = "SIQ-DEMO-2045";
 
 // A new SQLite file at path with the schema, and the demo shop when withDemoData. Raises
 // when the file exists already or a statement fails.

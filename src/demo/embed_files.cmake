@@ -1,6 +1,11 @@
 # cmake -DOUT=file.cpp -DDB_DIR=db -P embed_files.cmake: writes the files of db/ as string views.
 set(text "// Generated from db/ at build time; do not edit.\n#include \"demo/embedded_files.h\"\n\nnamespace siq::demo {\n")
-foreach(pair "schemaSql:schema.sql" "demoSql:demo.sql" "demoShopSettings:ShopSetting.txt")
+foreach(pair "schemaSql:schema.sql" "demoSql:demo.sql" "demoShopSettings:ShopSetting.txt"
+             "demoConf:siq.conf"
+             "reportQuotation:reports/rptsplinvoiceQuotation.rpt"
+             "reportQuotationWithTax:reports/rptsplinvoiceQuotationWithTax.rpt"
+             "reportSpecialInvoice:reports/rptSpecialInvReturn.rpt"
+             "reportSpecialInvoiceWithoutDiscount:reports/rptSpecialInvReturnwoutdisc.rpt")
     string(REPLACE ":" ";" parts "${pair}")
     list(GET parts 0 fn)
     list(GET parts 1 file)

@@ -1,7 +1,5 @@
 #include "register/register_print.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/caller_context.h"
@@ -17,13 +15,6 @@ namespace {
 
 constexpr int kMaximizedWindowStyle = 0x01CF0000;
 constexpr int kWindowSwitches[] = {8, 7, 14, 12};
-
-std::string conf(std::string_view key) {
-    std::ifstream file(appFolder() + "/siq.conf", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return confValue(text.str(), key);
-}
 
 Variant invoke(Dispatch& object, int id, InvokeKind kind, std::vector<Variant> args = {}) {
     return object.invoke(id, kind, args);
@@ -42,28 +33,15 @@ std::string registerReportPath(bool enableGst, bool activateGst) {
                                                    : "/reports/rptsplinvoiceQuotation.rpt");
 }
 
-std::string confValue(std::string_view confText, std::string_view key) {
-    std::string value;
-    std::istringstream lines{std::string(confText)};
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view text = trimBlanks(line);
-        if (text.empty() || text.front() == '#' || text.front() == ';') continue;
-        const size_t eq = text.find('=');
-        if (eq == std::string_view::npos) continue;
-        if (iequals(trimBlanks(text.substr(0, eq)), key)) value = trimBlanks(text.substr(eq + 1));
-    }
-    return value;
-}
-
 ReportSession printRegisterDocument(std::string_view documentIdText) {
     auto& ctx = callerContext();
     auto& reg = registerContext();
     ReportSession s;
     s.application = CreateObject(report::kReportEngineProgId);
     invoke(*s.application, report::dispid::LogOnServer, InvokeKind::Method,
-           {Variant("pdsodbc.dll"), Variant(conf("ReportServer")), Variant(conf("ReportDatabase")),
-            Variant(conf("ReportUser")), Variant(conf("ReportPassword"))});
+           {Variant("pdsodbc.dll"), Variant(componentSetting("ReportServer")),
+            Variant(componentSetting("ReportDatabase")), Variant(componentSetting("ReportUser")),
+            Variant(componentSetting("ReportPassword"))});
     s.report = invoke(*s.application, report::dispid::OpenReport, InvokeKind::Method,
                       {Variant(registerReportPath(reg.blnEnableGST, reg.blnActivateGST))})
                    .toObject();

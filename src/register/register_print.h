@@ -19,9 +19,6 @@ struct ReportSession {
 // The report file: the quotation, or the quotation with tax when GST is enabled and active.
 std::string registerReportPath(bool enableGst, bool activateGst);
 
-// The value of "KEY=VALUE" in the text of siq.conf ("" when absent; the last line wins).
-std::string confValue(std::string_view confText, std::string_view key);
-
 // Opens the report, logs on with the application folder's siq.conf values (ReportServer,
 // ReportDatabase, ReportUser, ReportPassword), sets the title, shop, document id and user
 // name and shows the preview.

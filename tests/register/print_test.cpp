@@ -78,8 +78,8 @@ TEST_F(RegisterPrintTest, FailuresNeverShowThePassword) {
 }
 
 TEST(ConfValue, LastLineOfTheKeyWins) {
-    EXPECT_EQ(confValue("a=1\n# b=9\n B = two words \r\nb=3\n", "B"), "3");
-    EXPECT_EQ(confValue("a=1\n", "b"), "");
+    EXPECT_EQ(siq::confValue("a=1\n# b=9\n B = two words \r\nb=3\n", "B"), "3");
+    EXPECT_EQ(siq::confValue("a=1\n", "b"), "");
 }
 
 }  // namespace

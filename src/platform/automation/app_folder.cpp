@@ -3,7 +3,11 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+
+#include "platform/automation/dispatch.h"
 
 namespace siq {
 
@@ -26,7 +30,34 @@ std::string folderOfThisLibrary() {
     }
     return ".";
 }
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
 }  // namespace
+
+std::string confValue(std::string_view confText, std::string_view key) {
+    std::string value;
+    std::istringstream lines{std::string(confText)};
+    for (std::string line; std::getline(lines, line);) {
+        const std::string_view text = trimmed(line);
+        if (text.empty() || text.front() == '#' || text.front() == ';') continue;
+        const size_t eq = text.find('=');
+        if (eq == std::string_view::npos) continue;
+        if (iequals(trimmed(text.substr(0, eq)), key)) value = trimmed(text.substr(eq + 1));
+    }
+    return value;
+}
+
+std::string componentSetting(std::string_view key) {
+    std::ifstream file(appFolder() + "/siq.conf", std::ios::binary);
+    if (!file) return "";
+    std::ostringstream text;
+    text << file.rdbuf();
+    return confValue(text.str(), key);
+}
 
 std::string appFolder() {
     if (const char* env = std::getenv("SIQ_APP_DIR"); env && *env) return env;
