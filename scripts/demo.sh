@@ -8,5 +8,9 @@ cmake --build build-plain -j "$(nproc)" --target siq
 work=${1:-/tmp/siq-demo}
 rm -rf "$work"
 build-plain/app/siq/siq init-demo "$work"
+echo "== the demo shop's quotations =="
 build-plain/app/siq/siq sql --db "$work/shop.db" \
     "select ihInvoiceId, ihInvoiceNo, ihInvoiceDate, ihCustomerName, ihInvoiceAmount from losSIQuotationHeader where ihShopId = 1 order by ihInvoiceId"
+echo
+echo "== a tour of the screens, headless (demo/tour.scn) =="
+build-plain/app/siq/siq script --db "$work/shop.db" demo/tour.scn
