@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the host program, makes a demo workspace and lists its quotations.
+# Builds the host program, makes a demo workspace, lists its quotations and tours the screens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
