@@ -1,4 +1,5 @@
 #include "common/currency.h"
+#include "common/screen_aids.h"
 
 #include <limits>
 
@@ -18,25 +19,21 @@ namespace siq {
 
 namespace {
 
-std::string company() {
-    return ado::sqlNumber(callerContext().intcompanyid);
-}
-
 std::string currencyStatement(char type, const std::string& id) {
     switch (type) {
         case 'Z':
-            return "select CurrencyID curID from acompanyMaster where companyID=" + company();
+            return "select CurrencyID curID from acompanyMaster where companyID=" + companyId();
         case 'D':
             return "select depcurrencyid curID from adepartmentMaster where DepartmentID=" + id +
-                   " and CompanyID=" + company();
+                   " and CompanyID=" + companyId();
         case 'V':
-            return "select CurrencyID curID from avendorMaster where companyid=" + company() +
+            return "select CurrencyID curID from avendorMaster where companyid=" + companyId() +
                    " and vendorID=" + id;
         case 'A':
-            return "select CurrencyID curID from aaccountmaster where companyid=" + company() +
+            return "select CurrencyID curID from aaccountmaster where companyid=" + companyId() +
                    " and accountid=" + id;
         case 'C':
-            return "select CurrencyID curID from aCustomerMaster where CompanyId = " + company() +
+            return "select CurrencyID curID from aCustomerMaster where CompanyId = " + companyId() +
                    " and customerid = " + id;
         default:
             return "";
@@ -49,21 +46,21 @@ std::string rateStatement(char type, const std::string& id) {
         case 'V':
             return "select a.currencyid CurID,SellingRate from avendormaster a, "
                    "ExchangeRateDetail b " +
-                   where + "and a.vendorID=" + id + " and a.companyid=" + company();
+                   where + "and a.vendorID=" + id + " and a.companyid=" + companyId();
         case 'C':
             return "select a.currencyid CurID,SellingRate from acustomermaster a, "
                    "ExchangeRateDetail b " +
-                   where + "and a.customerID=" + id + " and a.companyid=" + company();
+                   where + "and a.customerID=" + id + " and a.companyid=" + companyId();
         case 'A':
             return "select a.currencyid CurID,SellingRate from aaccountmaster a, "
                    "ExchangeRateDetail b " +
-                   where + "and a.accountID=" + id + " and a.companyid=" + company();
+                   where + "and a.accountID=" + id + " and a.companyid=" + companyId();
         case 'D':
             return "select depcurrencyid CurID,SellingRate from aDepartmentMaster a, "
                    "ExchangeRateDetail b "
                    "Where a.CompanyID = b.CompanyID And a.depcurrencyid = b.CurrencyID "
                    "and a.DepartmentID=" +
-                   id + " and a.companyid=" + company();
+                   id + " and a.companyid=" + companyId();
         case 'Z':
             return "select a.CurrencyID CurID,SellingRate from acompanymaster a, "
                    "ExchangeRateDetail b "
@@ -75,7 +72,7 @@ std::string rateStatement(char type, const std::string& id) {
                    "ExchangeRateDetail b "
                    " Where a.CompanyID = b.CompanyID And a.CashGroupID = b.CurrencyID "
                    " and a.companyid=" +
-                   company();
+                   companyId();
         default:
             return "";
     }

@@ -1,4 +1,5 @@
 #include "common/entry_aids.h"
+#include "common/screen_aids.h"
 
 #include "common/number_reader.h"
 #include "platform/forms/constants.h"
@@ -14,7 +15,7 @@ void EnterToTab(int keyCode) {
 bool fnCheckBlank(forms::Control& control, std::string_view message, std::string_view title) {
     if (!trimBlanks(control.get("Text").toString()).empty()) return true;
     forms::msgBox(message, forms::vbInformation, title);
-    if (control.canFocus()) control.SetFocus();
+    focusIfPossible(control);
     return false;
 }
 

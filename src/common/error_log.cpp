@@ -1,4 +1,5 @@
 #include "common/error_log.h"
+#include "common/screen_aids.h"
 
 #include <new>
 #include <string>
@@ -20,8 +21,8 @@ constexpr int32_t kInternalError = 51;
 
 std::string userNameOf(int64_t userId) {
     try {
-        const std::string users = "LOUSERS where userid=" + ado::sqlNumber(userId) +
-                                  " and shopid = " + ado::sqlNumber(callerContext().intShopID);
+        const std::string users =
+            "LOUSERS where userid=" + ado::sqlNumber(userId) + " and shopid = " + shopId();
         return newCommonDb().returnFieldFrom(users, "username").toString();
     } catch (const std::exception&) {
         return "";

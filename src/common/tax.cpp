@@ -1,4 +1,5 @@
 #include "common/tax.h"
+#include "common/screen_aids.h"
 
 #include <limits>
 
@@ -36,10 +37,9 @@ bool fnGetTaxDetails(int64_t itemId) {
             "isnull(c.TaxCategoryId,0)", "a.itemid=" + item));
     }
     if (m.TaxCategoryId == 0) {
-        forms::msgBox(
+        inform(
             " Tax Category is not set for this item or item category. Please set Tax category "
-            "and proceed.",
-            forms::vbInformation, callerContext().MsgboxTitle);
+            "and proceed.");
         m.TaxError = true;
         m.TaxPercentage = 0;
         m.TaxCategoryId = 0;

@@ -6,6 +6,7 @@
 
 #include "common/caller_context.h"
 #include "common/error_log.h"
+#include "common/screen_aids.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
@@ -23,23 +24,8 @@ void trap(std::string_view routine, F&& body) {
     trapped(kFormName, routine, std::forward<F>(body));
 }
 
-inline std::string shopId() {
-    return ado::sqlNumber(callerContext().intShopID);
-}
-inline std::string companyId() {
-    return ado::sqlNumber(callerContext().intcompanyid);
-}
 inline std::string number(int64_t n) {
     return ado::sqlNumber(n);
-}
-
-// An information box under the caller's title.
-inline void inform(std::string_view text) {
-    forms::msgBox(text, forms::vbInformation, callerContext().MsgboxTitle);
-}
-
-inline void focusIfPossible(forms::Control& c) {
-    if (c.canFocus()) c.SetFocus();
 }
 
 // The editor this screen works for; Object required (424) when it is not loaded.

@@ -3,6 +3,7 @@
 #include "common/caller_context.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
+#include "common/screen_aids.h"
 #include "lookup/fetch_grid.h"
 #include "lookup/fetch_internal.h"
 #include "lookup/fetch_statement.h"
@@ -28,7 +29,7 @@ ado::Connection& sharedConnection() {
 }
 
 std::string shopCondition() {
-    return "ShopID=" + ado::sqlNumber(callerContext().intShopID);
+    return "ShopID=" + shopId();
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void FrmFetch::Form_Activate() {
                 .returnFieldFrom("lossettings", "defaultfetch", shopCondition())
                 .toString();
         objGen_.value().selectComboItemByName(cboFetch, field);
-        if (txtFetch.canFocus()) txtFetch.SetFocus();
+        focusIfPossible(txtFetch);
     });
 }
 

@@ -1,6 +1,7 @@
 // FrmFetch: choosing an item for item entry, and closing.
 #include "common/caller_context.h"
 #include "common/number_reader.h"
+#include "common/screen_aids.h"
 #include "lookup/FrmFetch.h"
 #include "lookup/fetch_grid.h"
 #include "lookup/fetch_handback.h"
@@ -31,7 +32,7 @@ void FrmFetch::ChooseItem() {
     const std::string itemId(trimBlanks(flexMaster.TextMatrix(row, kItemIdColumn)));
     if (itemId.empty()) return;
     if (itemAlreadyOnDocument(itemId)) {
-        forms::msgBox("Item already exists", forms::vbInformation, callerContext().MsgboxTitle);
+        inform("Item already exists");
         return;
     }
     const std::string packingTypeId = flexMaster.TextMatrix(row, kPackingTypeIdColumn);

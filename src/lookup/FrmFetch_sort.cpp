@@ -1,5 +1,6 @@
 // FrmFetch: sorting and searching the list, as the register does.
 #include "common/number_reader.h"
+#include "common/screen_aids.h"
 #include "lookup/FrmFetch.h"
 #include "lookup/fetch_internal.h"
 #include "register/register_rows.h"
@@ -38,7 +39,7 @@ void FrmFetch::cboColNames_Click() {
             reg::sortRegisterGrid(flexMaster, first, true, last);
         else if (optDescend.Value())
             reg::sortRegisterGrid(flexMaster, first, false, last);
-        if (cboColNames.canFocus()) cboColNames.SetFocus();
+        focusIfPossible(cboColNames);
     });
     forms::setScreenPointer(forms::vbDefault);
 }
@@ -46,7 +47,7 @@ void FrmFetch::cboColNames_Click() {
 void FrmFetch::txtsearch_KeyUp(int keyCode) {
     trap("txtsearch_KeyUp", [&] {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
-            if (flexMaster.canFocus()) flexMaster.SetFocus();
+            focusIfPossible(flexMaster);
         }
         const std::string text(trimBlanks(txtsearch.Text()));
         if (cboSearch.ListIndex() < 0 || text.empty()) return;
@@ -58,7 +59,7 @@ void FrmFetch::txtsearch_KeyUp(int keyCode) {
 
 void FrmFetch::txtsearch_KeyPress(int& keyAscii) {
     trap("txtsearch_KeyPress", [&] {
-        if (keyAscii == forms::vbKeyReturn && optAscend.canFocus()) optAscend.SetFocus();
+        if (keyAscii == forms::vbKeyReturn) focusIfPossible(optAscend);
     });
 }
 

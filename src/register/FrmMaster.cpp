@@ -3,6 +3,7 @@
 #include "common/caller_context.h"
 #include "common/error_log.h"
 #include "common/number_reader.h"
+#include "common/screen_aids.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
@@ -189,8 +190,7 @@ void FrmMaster::ApplyRights() {
         Cmdprev.setEnabled(hasRight(functionRights_, 'P'));
     } catch (const std::exception& e) {
         const auto* automation = dynamic_cast<const AutomationError*>(&e);
-        forms::msgBox(automation ? automation->description() : std::string(e.what()),
-                      forms::vbInformation, callerContext().MsgboxTitle);
+        inform(automation ? automation->description() : std::string(e.what()));
     }
 }
 
@@ -298,7 +298,7 @@ void FrmMaster::cboColNames_Click() {
             sortRegisterGrid(flexMaster, column, true);
         else if (optDescend.Value())
             sortRegisterGrid(flexMaster, column, false);
-        if (cboColNames.canFocus()) cboColNames.SetFocus();
+        focusIfPossible(cboColNames);
     });
     forms::setScreenPointer(forms::vbDefault);
 }
@@ -306,7 +306,7 @@ void FrmMaster::cboColNames_Click() {
 void FrmMaster::txtsearch_KeyUp(int keyCode) {
     trap("txtsearch_KeyUp", [&] {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
-            if (flexMaster.canFocus()) flexMaster.SetFocus();
+            focusIfPossible(flexMaster);
         }
         const std::string text(trimBlanks(txtsearch.Text()));
         if (cboSearch.ListIndex() >= 0 && !text.empty()) {
@@ -320,7 +320,7 @@ void FrmMaster::txtsearch_KeyUp(int keyCode) {
 
 void FrmMaster::txtsearch_KeyPress(int& keyAscii) {
     trap("txtsearch_KeyPress", [&] {
-        if (keyAscii == forms::vbKeyReturn && optAscend.canFocus()) optAscend.SetFocus();
+        if (keyAscii == forms::vbKeyReturn) focusIfPossible(optAscend);
     });
 }
 
@@ -371,7 +371,7 @@ void FrmMaster::Form_KeyPress(int& keyAscii) {
         if (keyAscii == kCtrlEnter) {
             if (cmdnew.Enabled()) cmdnew_Click();
         } else if (keyAscii == kCtrlD) {
-            if (flexMaster.canFocus()) flexMaster.SetFocus();
+            focusIfPossible(flexMaster);
         }
     });
 }
