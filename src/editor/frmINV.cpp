@@ -62,6 +62,10 @@ void frmINV::layoutControls() {
     cboDiscountAcc.setEnabled(false);
 
     dtpDueDate.setContainer(fraDuedate);
+    optCash.setContainer(fraCashCredit);
+    optCredit.setContainer(fraCashCredit);
+    optAmount.setContainer(fraDiscountKind);
+    optPercentage.setContainer(fraDiscountKind);
     SSTab.setTabCaption(0, "Items");
     SSTab.setTabCaption(1, "Other Charges");
     lvwBillItems.setContainer(SSTab, 0);

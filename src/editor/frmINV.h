@@ -81,6 +81,8 @@ class frmINV : public forms::Form {
     forms::ComboBox cboBankCash{*this, "cboBankCash"};
     forms::Label lblBankCash{*this, "lblBankCash"};
     forms::CheckBox chkCash{*this, "chkCash"};
+    // Each option pair has its own frame: option buttons are exclusive per container.
+    forms::Frame fraCashCredit{*this, "fraCashCredit"};
     forms::OptionButton optCash{*this, "optCash"};
     forms::OptionButton optCredit{*this, "optCredit"};
     forms::TextBox txtChequeNo{*this, "txtChequeNo"};
@@ -130,6 +132,7 @@ class frmINV : public forms::Form {
     forms::TextBox txtDiscAmt{*this, "txtDiscAmt"};
     forms::TextBox txtdiscount{*this, "txtdiscount"};
     forms::TextBox txtdiscountamt{*this, "txtdiscountamt"};
+    forms::Frame fraDiscountKind{*this, "fraDiscountKind"};
     forms::OptionButton optAmount{*this, "optAmount"};
     forms::OptionButton optPercentage{*this, "optPercentage"};
 

@@ -107,6 +107,21 @@ TEST_F(DiscountTest, SecondDiscountByAmountOrPercentAndTheAccount) {
     EXPECT_FALSE(form.cboDiscountAcc.Enabled());
 }
 
+// Cash/credit and amount/percentage are separate choices: one pair never clears the other.
+TEST_F(DiscountTest, DiscountKindAndCashOrCreditAreIndependent) {
+    auto& form = openEditor();
+    forms::input::click(form.optCash);
+    forms::input::click(form.optPercentage);
+    EXPECT_TRUE(form.optCash.Value());
+    EXPECT_TRUE(form.optPercentage.Value());
+    forms::input::click(form.optAmount);
+    EXPECT_TRUE(form.optCash.Value());
+    forms::input::click(form.optCredit);
+    EXPECT_TRUE(form.optAmount.Value());
+    EXPECT_FALSE(form.optCash.Value());
+    EXPECT_FALSE(form.optPercentage.Value());
+}
+
 TEST_F(DiscountTest, NonRestrictedNeedsEveryLineListed) {
     auto& form = openEditor();
     EXPECT_TRUE(form.checkNonrestricted());  // no lines
