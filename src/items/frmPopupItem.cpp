@@ -343,9 +343,4 @@ int16_t detail::documentCurrency() {
     return fnGetCurrencyID("C", selectedData(ed.cboCustomer));
 }
 
-detail::ItemEntryContext& detail::itemEntryContext() {
-    thread_local ItemEntryContext context;
-    return context;
-}
-
 }  // namespace siq::items

@@ -3,10 +3,12 @@
 #include "common/entry_aids.h"
 #include "common/format.h"
 #include "common/lookups.h"
+#include "common/module_context.h"
 #include "common/number_reader.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
+#include "lookup/fetch_statement.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 
@@ -51,11 +53,9 @@ void frmPopupItem::txtBarcode_Enter() {
     trap("txtBarcode_KeyPress", [&] {
         const std::string text(trimBlanks(txtBarcode.Text()));
         if (text.empty()) return;
-        const std::string first = upperAscii(
+        moduleContext().itemTypeFilter = lookup::itemTypeFilterFor(
             objDB_->returnFieldFrom("ashops", "substring(futurevarchar,1,1)", "ShopID=" + shopId())
                 .toString());
-        itemEntryContext().itemTypeFilter =
-            first == "B" ? " and a.itemtype ='B'" : " and a.itemtype <>'B'";
 
         if (FindByBarcode(text)) return;
         if (isNumericText(text) && FindByShortcut(text)) return;
@@ -67,7 +67,7 @@ bool frmPopupItem::FindByBarcode(const std::string& text) {
     const long id = firstItemId(
         "select apd.itemid from aitempackingdetail apd, aitem a  "
         " where apd.packingbarcode = " +
-        sqlText(text) + " and a.itemid = apd.itemid " + itemEntryContext().itemTypeFilter +
+        sqlText(text) + " and a.itemid = apd.itemid " + moduleContext().itemTypeFilter +
         " and apd.Active = 1" + " and a.Active = 1");
     if (id == 0) return false;
     DisplayBarcodeDetails(text, 0);

@@ -42,10 +42,4 @@ long selectedData(const forms::ListControl& combo);
 // visible (a cash document), else the customer's.
 int16_t documentCurrency();
 
-// Item-entry values one thread keeps between screens.
-struct ItemEntryContext {
-    std::string itemTypeFilter;  // " and a.itemtype ='B'" or " and a.itemtype <>'B'"
-};
-ItemEntryContext& itemEntryContext();
-
 }  // namespace siq::items::detail
