@@ -1,58 +1,31 @@
 #pragma once
-// A fresh demo workspace per test with the editor loaded and activated for a new document,
-// the caller being user 1 of shop 1 (or another shop) on the quotation interface.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
+// The demo workspace fixture with the shop procedures registered, the editor loaded and
+// activated for a new document of shop 1 (or another shop).
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "common/caller_context.h"
 #include "common/editor_totals.h"
-#include "demo/demo_database.h"
 #include "editor/frmINV.h"
-#include "platform/ado/connection.h"
-#include "platform/ado/recordset.h"
-#include "platform/automation/app_folder.h"
-#include "platform/forms/headless_host.h"
 #include "platform/forms/registry.h"
 #include "procedures/shop_procedures.h"
-#include "suite/register_components.h"
 #include "suite/user_auditing.h"
+#include "support/demo_workspace.h"
 
 namespace siq::testing {
 
 // One item line as the item entry writes it: column -> text.
 using Line = std::initializer_list<std::pair<int, std::string>>;
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public DemoWorkspaceTest {
   protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("siq-editor-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(folder);
-        demo::createWorkspace(folder.string());
-        setAppFolder(folder.string());
-        conn = std::make_shared<ado::Connection>();
-        conn->Open("sqlite:" + (folder / "shop.db").string());
-        suite::registerSuiteComponents();
-        registerShopProcedures();
-        callerContext() = CallerContext{};
-        registerContext() = RegisterContext{};
-        setCaller(1, "Q");
-    }
+    EditorTest() : DemoWorkspaceTest("editor") {}
 
-    void TearDown() override {
-        forms::unloadAll();
-        callerContext() = CallerContext{};
-        registerContext() = RegisterContext{};
-        conn->Close();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+    void SetUp() override {
+        DemoWorkspaceTest::SetUp();
+        registerShopProcedures();
+        setCaller(1, "Q");
     }
 
     void setCaller(int shop, const std::string& kind) {
@@ -100,15 +73,6 @@ class EditorTest : public ::testing::Test {
                        {14, "0"},
                        {28, std::to_string(rate)}});
     }
-
-    std::string lastMessage() const {
-        return host.boxes().empty() ? std::string("(none)") : host.boxes().back().text;
-    }
-
-    std::filesystem::path folder;
-    std::shared_ptr<ado::Connection> conn;
-    forms::HeadlessHost host;
-    forms::HostScope hostScope{host};
 };
 
 }  // namespace siq::testing

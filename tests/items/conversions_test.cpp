@@ -1,54 +1,16 @@
 // Packing conversion and the cost-price currency factor against the demo shop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "common/caller_context.h"
-#include "demo/demo_database.h"
 #include "items/frmPopupItem.h"
-#include "platform/ado/connection.h"
-#include "platform/ado/recordset.h"
-#include "platform/automation/app_folder.h"
-#include "platform/forms/headless_host.h"
-#include "suite/register_components.h"
+#include "support/demo_workspace.h"
 
 namespace siq::items {
 namespace {
 
-class ConversionsTest : public ::testing::Test {
+class ConversionsTest : public testing::DemoWorkspaceTest {
   protected:
-    void SetUp() override {
-        static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("siq-items-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(folder);
-        demo::createWorkspace(folder.string());
-        setAppFolder(folder.string());
-        conn = std::make_shared<ado::Connection>();
-        conn->Open("sqlite:" + (folder / "shop.db").string());
-        suite::registerSuiteComponents();
-        CallerContext& ctx = callerContext();
-        ctx = CallerContext{};
-        ctx.adocon = conn;
-        ctx.intUserID = 1;
-        ctx.intShopID = 1;
-        ctx.intcompanyid = 1;
-        ctx.strInvoiceType = "Q";
-        ctx.MsgboxTitle = "Special Invoice";
-    }
-    void TearDown() override {
-        callerContext() = CallerContext{};
-        conn->Close();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    ConversionsTest() : DemoWorkspaceTest("items") {}
 
-    std::filesystem::path folder;
-    std::shared_ptr<ado::Connection> conn;
-    forms::HeadlessHost host;
-    forms::HostScope hostScope{host};
     frmPopupItem screen;  // not loaded: these members need no editor
 };
 
