@@ -40,21 +40,22 @@ std::string currencyStatement(char type, const std::string& id) {
     }
 }
 
+// The currency and its selling rate of a vendor, customer or account of the caller's company.
+std::string masterRateStatement(const char* table, const char* idColumn, const std::string& id) {
+    return std::string("select a.currencyid CurID,SellingRate from ") + table +
+           " a, ExchangeRateDetail b "
+           "Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID and a." +
+           idColumn + "=" + id + " and a.companyid=" + companyId();
+}
+
 std::string rateStatement(char type, const std::string& id) {
-    const std::string where = "Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID ";
     switch (type) {
         case 'V':
-            return "select a.currencyid CurID,SellingRate from avendormaster a, "
-                   "ExchangeRateDetail b " +
-                   where + "and a.vendorID=" + id + " and a.companyid=" + companyId();
+            return masterRateStatement("avendormaster", "vendorID", id);
         case 'C':
-            return "select a.currencyid CurID,SellingRate from acustomermaster a, "
-                   "ExchangeRateDetail b " +
-                   where + "and a.customerID=" + id + " and a.companyid=" + companyId();
+            return masterRateStatement("acustomermaster", "customerID", id);
         case 'A':
-            return "select a.currencyid CurID,SellingRate from aaccountmaster a, "
-                   "ExchangeRateDetail b " +
-                   where + "and a.accountID=" + id + " and a.companyid=" + companyId();
+            return masterRateStatement("aaccountmaster", "accountID", id);
         case 'D':
             return "select depcurrencyid CurID,SellingRate from aDepartmentMaster a, "
                    "ExchangeRateDetail b "

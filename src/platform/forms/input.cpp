@@ -309,9 +309,11 @@ bool leave(Control& c) {
     });
 }
 
-bool pick(ListControl& c, std::string_view text) {
+namespace {
+
+// Choosing the entry already chosen still raises Click, as a person's click does.
+bool choose(ListControl& c, int i) {
     return action([&] {
-        const int i = c.findText(text);
         if (i < 0 || !takeFocus(c)) return false;
         if (i == c.ListIndex())
             c.raiseClick();
@@ -321,16 +323,14 @@ bool pick(ListControl& c, std::string_view text) {
     });
 }
 
+}  // namespace
+
+bool pick(ListControl& c, std::string_view text) {
+    return choose(c, c.findText(text));
+}
+
 bool pickData(ListControl& c, long itemData) {
-    return action([&] {
-        const int i = c.findItemData(itemData);
-        if (i < 0 || !takeFocus(c)) return false;
-        if (i == c.ListIndex())
-            c.raiseClick();
-        else
-            c.setListIndex(i);
-        return true;
-    });
+    return choose(c, c.findItemData(itemData));
 }
 
 bool row(Control& c, int n) {
