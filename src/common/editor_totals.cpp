@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/amount_in_words.h"
+#include "common/bill_columns.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/number_reader.h"
@@ -14,13 +15,6 @@
 namespace siq {
 
 namespace {
-
-// Item line columns read here (column 0 is the line's own text).
-constexpr int kPackingQty = 5;
-constexpr int kAmount = 9;
-constexpr int kActualRate = 13;
-constexpr int kTaxAmount = 26;
-constexpr int kRateWithoutTax = 28;
 
 template <class T>
 T& editorControl(forms::Form& editor, const char* name) {
@@ -47,15 +41,15 @@ void RefreshEditorTotals(forms::Form& editor) {
     const int count = lines.ListItems.Count();
     for (int i = 1; i <= count; ++i) {
         const auto& line = lines.ListItems.Item(i);
-        const double actualRate = val(line.column(kActualRate));
-        const double amount = val(line.column(kAmount));
+        const double actualRate = val(line.column(billcol::kActualRate));
+        const double amount = val(line.column(billcol::kAmount));
         // A line sold below its rate without tax counts at its amount, not at the list rate.
-        if (actualRate >= val(line.column(kRateWithoutTax)))
-            grandSum += actualRate * val(line.column(kPackingQty));
+        if (actualRate >= val(line.column(billcol::kRateWithoutTax)))
+            grandSum += actualRate * val(line.column(billcol::kPackingQty));
         else
             grandSum += amount;
         billSum += amount;
-        taxSum += val(line.column(kTaxAmount));
+        taxSum += val(line.column(billcol::kTaxAmount));
         txtTotalTax.setText(formatNumber(taxSum, "0.00"));
     }
     txtBillTotal.setText(numberToText(billSum));

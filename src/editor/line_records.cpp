@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/bill_columns.h"
 #include "common/caller_context.h"
 #include "common/number_reader.h"
 #include "platform/ado/connection.h"
@@ -13,25 +14,6 @@
 namespace siq::editor {
 
 namespace {
-
-constexpr int kPackQuantity = 5;
-constexpr int kQuantity = 7;
-constexpr int kAmount = 9;
-constexpr int kItemId = 10;
-constexpr int kPackingTypeId = 11;
-constexpr int kUnitId = 12;
-constexpr int kActualRate = 13;
-constexpr int kReturnedMarker = 14;
-constexpr int kNote = 16;
-constexpr int kGodownId = 17;
-constexpr int kReturnedQuantity = 18;
-constexpr int kCostPrice = 19;
-constexpr int kBlockPrice = 20;
-constexpr int kGuarantee = 21;
-constexpr int kFreeQuantity = 23;
-constexpr int kTaxPercentage = 24;
-constexpr int kTaxAmount = 26;
-constexpr int kTaxCategory = 27;
 
 double number(const forms::ListItem& line, int column) {
     return val(line.column(column));
@@ -46,9 +28,9 @@ void setCommonColumns(ado::Recordset& rs, const CallerContext& ctx, int64_t invo
                       const forms::ListItem& line) {
     rs.Fields("idShopId").setValue(ctx.intShopID);
     rs.Fields("idInvoiceId").setValue(Variant(static_cast<long long>(invoiceId)));
-    rs.Fields("iditemid").setValue(whole(line, kItemId));
-    rs.Fields("idpackingtypeid").setValue(whole(line, kPackingTypeId));
-    rs.Fields("idpunitid").setValue(whole(line, kUnitId));
+    rs.Fields("iditemid").setValue(whole(line, billcol::kItemId));
+    rs.Fields("idpackingtypeid").setValue(whole(line, billcol::kPackingTypeId));
+    rs.Fields("idpunitid").setValue(whole(line, billcol::kUnitId));
 }
 
 std::shared_ptr<ado::Recordset> openForInsert(const CallerContext& ctx, const std::string& sql) {
@@ -88,23 +70,23 @@ void writeSoldLines(const CallerContext& ctx, int64_t invoiceId, bool existingDo
         const forms::ListItem& line = lvwBillItems.ListItems.Item(i);
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
-        const bool blankPack = trimBlanks(line.column(kPackQuantity)).empty();
-        rs->Fields("idpquantity").setValue(blankPack ? 0.0 : number(line, kPackQuantity));
-        rs->Fields("idquantity").setValue(number(line, kQuantity));
-        rs->Fields("idunitprice").setValue(number(line, kAmount));
-        rs->Fields("idActualUnitPrice").setValue(number(line, kActualRate));
+        const bool blankPack = trimBlanks(line.column(billcol::kPackingQty)).empty();
+        rs->Fields("idpquantity").setValue(blankPack ? 0.0 : number(line, billcol::kPackingQty));
+        rs->Fields("idquantity").setValue(number(line, billcol::kQuantity));
+        rs->Fields("idunitprice").setValue(number(line, billcol::kAmount));
+        rs->Fields("idActualUnitPrice").setValue(number(line, billcol::kActualRate));
         rs->Fields("idgodownid").setValue(godown);
         rs->Fields("locationid").setValue(1);
         rs->Fields("shipmentid").setValue(1);
         rs->Fields("reqqty").setValue(0);
         rs->Fields("idFreeQuantity").setValue(0);
-        rs->Fields("idcostprice").setValue(number(line, kCostPrice));
-        rs->Fields("iddescription").setValue(line.column(kNote));
-        rs->Fields("idblockprice").setValue(number(line, kBlockPrice));
-        rs->Fields("idguarantee").setValue(line.column(kGuarantee));
-        rs->Fields("idItemTaxPercentage").setValue(number(line, kTaxPercentage));
-        rs->Fields("idItemTaxAmount").setValue(number(line, kTaxAmount));
-        rs->Fields("idItemTaxCategory").setValue(whole(line, kTaxCategory));
+        rs->Fields("idcostprice").setValue(number(line, billcol::kCostPrice));
+        rs->Fields("iddescription").setValue(line.column(billcol::kNote));
+        rs->Fields("idblockprice").setValue(number(line, billcol::kBlockPrice));
+        rs->Fields("idguarantee").setValue(line.column(billcol::kGuarantee));
+        rs->Fields("idItemTaxPercentage").setValue(number(line, billcol::kTaxPercent));
+        rs->Fields("idItemTaxAmount").setValue(number(line, billcol::kTaxAmount));
+        rs->Fields("idItemTaxCategory").setValue(whole(line, billcol::kTaxCategory));
     }
     rs->UpdateBatch();
     rs->Close();
@@ -120,19 +102,19 @@ void writeReturnedLines(const CallerContext& ctx, int64_t invoiceId,
     const int64_t shipment = returnShipment(ctx);
     for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
         const forms::ListItem& line = lvwBillItems.ListItems.Item(i);
-        if (number(line, kReturnedMarker) != 1) continue;
+        if (number(line, billcol::kReturned) != 1) continue;
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
-        rs->Fields("idpquantity").setValue(number(line, kPackQuantity));
-        rs->Fields("idquantity").setValue(number(line, kReturnedQuantity));
-        rs->Fields("idunitprice").setValue(number(line, kAmount));
-        rs->Fields("idActualUnitPrice").setValue(number(line, kActualRate));
-        rs->Fields("idgodownid").setValue(whole(line, kGodownId));
+        rs->Fields("idpquantity").setValue(number(line, billcol::kPackingQty));
+        rs->Fields("idquantity").setValue(number(line, billcol::kReturnedQuantity));
+        rs->Fields("idunitprice").setValue(number(line, billcol::kAmount));
+        rs->Fields("idActualUnitPrice").setValue(number(line, billcol::kActualRate));
+        rs->Fields("idgodownid").setValue(whole(line, billcol::kGodownId));
         rs->Fields("locationid").setValue(1);
         rs->Fields("shipmentid").setValue(Variant(static_cast<long long>(shipment)));
-        rs->Fields("reqqty").setValue(number(line, kQuantity));
-        rs->Fields("idFreeQuantity").setValue(number(line, kFreeQuantity));
-        rs->Fields("idcostprice").setValue(number(line, kCostPrice));
+        rs->Fields("reqqty").setValue(number(line, billcol::kQuantity));
+        rs->Fields("idFreeQuantity").setValue(number(line, billcol::kFreeQty));
+        rs->Fields("idcostprice").setValue(number(line, billcol::kCostPrice));
         rs->Fields("idratetype").setValue(1);
     }
     rs->UpdateBatch();

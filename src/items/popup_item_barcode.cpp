@@ -16,7 +16,6 @@ namespace siq::items {
 
 using namespace detail;
 using ado::sqlText;
-namespace billcol = editor::billcol;
 
 namespace {
 

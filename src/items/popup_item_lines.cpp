@@ -15,7 +15,6 @@
 namespace siq::items {
 
 using namespace detail;
-namespace billcol = editor::billcol;
 namespace allcol = editor::allcol;
 
 void frmPopupItem::cmdOk_Click() {

@@ -20,8 +20,8 @@ namespace {
 const forms::ListItem* lineWith(editor::frmINV& ed, long itemId, long packingId) {
     for (int i = 1; i <= ed.lvwBillItems.ListItems.Count(); ++i) {
         const auto& line = ed.lvwBillItems.ListItems.Item(i);
-        if (val(line.SubItems(editor::billcol::kItemId)) == itemId &&
-            val(line.SubItems(editor::billcol::kPackingTypeId)) == packingId)
+        if (val(line.SubItems(billcol::kItemId)) == itemId &&
+            val(line.SubItems(billcol::kPackingTypeId)) == packingId)
             return &line;
     }
     return nullptr;
@@ -54,7 +54,7 @@ bool frmPopupItem::FetchSellingPrices(bool packingChange) {
     }
     if (packingChange) {
         if (const auto* line = lineWith(theEditor(), itemId_, packing))
-            txtRate.setText(formatNumber(val(line->SubItems(editor::billcol::kRate)), "#0.00##"));
+            txtRate.setText(formatNumber(val(line->SubItems(billcol::kRate)), "#0.00##"));
         txtAmount.setText(numberToText(val(txtRate.Text()) * val(txtPQty.Text())));
     }
     ProcQtyConversion();
