@@ -3,7 +3,6 @@
 #include "common/screen_aids.h"
 #include "lookup/FrmFetch.h"
 #include "lookup/fetch_internal.h"
-#include "register/register_rows.h"
 #include "register/register_sort_search.h"
 
 namespace siq::lookup {
@@ -49,11 +48,7 @@ void FrmFetch::txtsearch_KeyUp(int keyCode) {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
             focusIfPossible(flexMaster);
         }
-        const std::string text(trimBlanks(txtsearch.Text()));
-        if (cboSearch.ListIndex() < 0 || text.empty()) return;
-        const int column = static_cast<int>(cboSearch.ItemData(cboSearch.ListIndex()));
-        if (const int row = reg::findRegisterRow(flexMaster, column, text))
-            reg::selectWholeRow(flexMaster, row);
+        reg::searchRegisterGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
     });
 }
 

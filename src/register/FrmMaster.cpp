@@ -308,12 +308,7 @@ void FrmMaster::txtsearch_KeyUp(int keyCode) {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
             focusIfPossible(flexMaster);
         }
-        const std::string text(trimBlanks(txtsearch.Text()));
-        if (cboSearch.ListIndex() >= 0 && !text.empty()) {
-            const int column = static_cast<int>(cboSearch.ItemData(cboSearch.ListIndex()));
-            if (const int row = findRegisterRow(flexMaster, column, text))
-                selectWholeRow(flexMaster, row);
-        }
+        searchRegisterGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
         SetButtonStates();
     });
 }

@@ -4,6 +4,8 @@
 #include "platform/automation/dispatch.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/flex_grid.h"
+#include "platform/forms/list_control.h"
+#include "register/register_rows.h"
 
 namespace siq::reg {
 
@@ -54,6 +56,13 @@ int findRegisterRow(forms::FlexGrid& grid, int column, std::string_view text) {
         }
     }
     return found;
+}
+
+void searchRegisterGrid(forms::FlexGrid& grid, const forms::ListControl& searchColumns,
+                        std::string_view text) {
+    if (searchColumns.ListIndex() < 0 || text.empty()) return;
+    const int column = static_cast<int>(searchColumns.ItemData(searchColumns.ListIndex()));
+    if (const int row = findRegisterRow(grid, column, text)) selectWholeRow(grid, row);
 }
 
 }  // namespace siq::reg

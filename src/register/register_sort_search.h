@@ -4,7 +4,8 @@
 
 namespace siq::forms {
 class FlexGrid;
-}
+class ListControl;
+}  // namespace siq::forms
 
 namespace siq::reg {
 
@@ -21,5 +22,10 @@ void sortRegisterGrid(forms::FlexGrid& grid, int column, bool ascending, int las
 // trimmed and cut to the length of the text, equals the text: as numbers when the cell
 // compared is numeric, else in any letter case. Returns the row, or 0 when none matches.
 int findRegisterRow(forms::FlexGrid& grid, int column, std::string_view text);
+
+// The search box at work: selects the whole first row found for the text on the column the
+// search list has chosen (its item data); nothing when no column is chosen or the text is blank.
+void searchRegisterGrid(forms::FlexGrid& grid, const forms::ListControl& searchColumns,
+                        std::string_view text);
 
 }  // namespace siq::reg
