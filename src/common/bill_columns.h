@@ -16,7 +16,8 @@ inline constexpr int kReturned = 14;
 inline constexpr int kLoadedAmount = 15;
 inline constexpr int kNote = 16;
 inline constexpr int kGodownId = 17;
-inline constexpr int kReturnedQuantity = 18;
+// On a returned line: the id of the returned invoice, which the line records store as idquantity.
+inline constexpr int kReturnedInvoiceId = 18;
 inline constexpr int kCostPrice = 19;
 inline constexpr int kBlockPrice = 20;
 inline constexpr int kGuarantee = 21;

@@ -106,7 +106,7 @@ void writeReturnedLines(const CallerContext& ctx, int64_t invoiceId,
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
         rs->Fields("idpquantity").setValue(number(line, billcol::kPackingQty));
-        rs->Fields("idquantity").setValue(number(line, billcol::kReturnedQuantity));
+        rs->Fields("idquantity").setValue(number(line, billcol::kReturnedInvoiceId));
         rs->Fields("idunitprice").setValue(number(line, billcol::kAmount));
         rs->Fields("idActualUnitPrice").setValue(number(line, billcol::kActualRate));
         rs->Fields("idgodownid").setValue(whole(line, billcol::kGodownId));
