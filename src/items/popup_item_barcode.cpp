@@ -5,7 +5,8 @@
 #include "common/lookups.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "common/rows/bill_line.h"
+#include "editor/line_entry_host.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "lookup/fetch_statement.h"
@@ -183,7 +184,7 @@ void frmPopupItem::DisplayBarcodeDetails(std::string_view barcode, long itemId) 
 
         ShowAvailableQuantity();
 
-        if (theEditor().strLineMode == "N") {
+        if (theEditor().lineMode() == "N") {
             txtPQty.setText("1");
             txtQuantity.setText("1");
             if (cboPack.ListCount() > 0) {
@@ -201,10 +202,10 @@ void frmPopupItem::DisplayBarcodeDetails(std::string_view barcode, long itemId) 
 void frmPopupItem::FillFromEditorLine(int index, bool navigating) {
     FillingScope filling(filling_);
     auto& ed = theEditor();
-    const forms::ListItem& line = ed.lvwBillItems.ListItems.Item(index);
-    const long itemId = static_cast<long>(val(line.SubItems(billcol::kItemId)));
-    const long packing = static_cast<long>(val(line.SubItems(billcol::kPackingTypeId)));
-    const long unit = static_cast<long>(val(line.SubItems(billcol::kUnitId)));
+    const BillLine line(ed.itemLines().ListItems.Item(index));
+    const long itemId = static_cast<long>(line.itemId());
+    const long packing = static_cast<long>(line.packingTypeId());
+    const long unit = static_cast<long>(line.unitId());
     editedItemId_ = itemId;
     editedPackingId_ = packing;
     itemId_ = itemId;
@@ -226,22 +227,18 @@ void frmPopupItem::FillFromEditorLine(int index, bool navigating) {
 
     DisplayBarcodeDetails(std::string(trimBlanks(txtBarcode.Text())), 0);
 
-    const std::string packQty = line.SubItems(billcol::kPackingQty);
-    txtPQty.setText(trimBlanks(packQty).empty() ? line.SubItems(billcol::kQuantity) : packQty);
-    txtQuantity.setText(line.SubItems(billcol::kQuantity));
-    txtActualRate.setText(formatText(line.SubItems(billcol::kActualRate), "0.00##"));
-    txtNotes.setText(line.SubItems(billcol::kNote));
-    txtguarantee.setText(line.SubItems(billcol::kGuarantee));
-    txtRate.setText(numberToText(val(line.SubItems(billcol::kRate)) -
-                                 val(line.SubItems(billcol::kTaxPerUnit))));
-    txtAmount.setText(numberToText(val(line.SubItems(billcol::kAmount)) -
-                                   val(line.SubItems(billcol::kTaxAmount))));
-    if (!trimBlanks(line.SubItems(billcol::kFreeQty)).empty())
-        txtFreeQty.setText(line.SubItems(billcol::kFreeQty));
+    txtPQty.setText(line.packingQtyBlank() ? line.quantityText() : line.packingQtyText());
+    txtQuantity.setText(line.quantityText());
+    txtActualRate.setText(formatText(line.actualRateText(), "0.00##"));
+    txtNotes.setText(line.note());
+    txtguarantee.setText(line.guarantee());
+    txtRate.setText(numberToText(line.rate() - line.taxPerUnit()));
+    txtAmount.setText(numberToText(line.amount() - line.taxAmount()));
+    if (!line.freeQtyBlank()) txtFreeQty.setText(line.freeQtyText());
 
     if (navigating) {
-        ed.lvwBillItems.ListItems.Item(index).setSelected(true);
-        const int count = ed.lvwBillItems.ListItems.Count();
+        ed.itemLines().ListItems.Item(index).setSelected(true);
+        const int count = ed.itemLines().ListItems.Count();
         cmdFirst.setEnabled(index > 1);
         Cmdprev.setEnabled(index > 1);
         cmdNext.setEnabled(index < count);
