@@ -53,9 +53,9 @@ void frmPopupItem::txtBarcode_Enter() {
     trap("txtBarcode_KeyPress", [&] {
         const std::string text(trimBlanks(txtBarcode.Text()));
         if (text.empty()) return;
-        moduleContext().itemTypeFilter = lookup::itemTypeFilterFor(
+        moduleContext().shopItemType =
             objDB_->returnFieldFrom("ashops", "substring(futurevarchar,1,1)", "ShopID=" + shopId())
-                .toString());
+                .toString();
 
         if (FindByBarcode(text)) return;
         if (isNumericText(text) && FindByShortcut(text)) return;
@@ -67,8 +67,9 @@ bool frmPopupItem::FindByBarcode(const std::string& text) {
     const long id = firstItemId(
         "select apd.itemid from aitempackingdetail apd, aitem a  "
         " where apd.packingbarcode = " +
-        sqlText(text) + " and a.itemid = apd.itemid " + moduleContext().itemTypeFilter +
-        " and apd.Active = 1" + " and a.Active = 1");
+        sqlText(text) + " and a.itemid = apd.itemid " +
+        lookup::itemTypeFilterFor(moduleContext().shopItemType) + " and apd.Active = 1" +
+        " and a.Active = 1");
     if (id == 0) return false;
     DisplayBarcodeDetails(text, 0);
     if (!trimBlanks(txtBarcode.Text()).empty()) {
