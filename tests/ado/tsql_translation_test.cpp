@@ -146,26 +146,31 @@ TEST_F(AdoTest, FailuresNameTheCauseAndTheStatement) {
     struct Bad {
         const char* sql;
         const char* part;
+        const char* serverPart = nullptr;  // PostgreSQL's own words, where they differ
     };
     const Bad bad[] = {
-        {"select * from nosuch", "no such table: nosuch [in: select * from nosuch]"},
+        {"select * from nosuch", "no such table: nosuch [in: select * from nosuch]",
+         "relation \"nosuch\" does not exist [in: select * from nosuch]"},
         {"select convert(int, 'abc')", "Conversion failed when converting the varchar value 'abc'"},
         {"select convert(int, '2.5')", "Conversion failed"},
-        {"select 'a' + 1", "Conversion failed when converting the varchar value 'a'"},
+        {"select 'a' + 1", "Conversion failed when converting the varchar value 'a'",
+         "invalid input syntax for type integer: \"a\""},
         {"select dateadd(day, 1, getdate())",
          "Unsupported T-SQL construct 'dateadd()' [in: select dateadd"},
         {"select top 5 * from hdr", "Unsupported T-SQL construct 'TOP'"},
         {"select cast(ihInvoicedate as datetime) from hdr", "'cast to datetime'"},
         {"select @@identity", "'@@identity'"},
         {"select 'open", "Unclosed quotation mark"},
-        {"delete from hdr; delete from det", "Only one statement"},
+        {"delete from hdr; delete from det", "Only one statement",
+         "cannot insert multiple commands into a prepared statement"},
     };
     for (const Bad& b : bad) {
         try {
             conn->Execute(b.sql);
             ADD_FAILURE() << "no error for " << b.sql;
         } catch (const AutomationError& e) {
-            EXPECT_NE(e.description().find(b.part), std::string::npos) << e.description();
+            const char* part = db->onServer() && b.serverPart ? b.serverPart : b.part;
+            EXPECT_NE(e.description().find(part), std::string::npos) << e.description();
             EXPECT_NE(e.description().find(b.sql), std::string::npos) << e.description();
             EXPECT_EQ(e.source(), "siq.ado");
         }
