@@ -142,9 +142,9 @@ TEST_F(AdoTest, UpdatesNeedAnUpdatableRecordset) {
         rs.UpdateBatch();
         ADD_FAILURE();
     } catch (const AutomationError& e) {
-        const std::string cause = db->onServer()
-                                      ? "duplicate key value violates unique constraint"
-                                      : "UNIQUE constraint failed: det.idDetailId";
+        const std::string cause =
+            db->onServer() ? "duplicate key value violates unique constraint \"det_pkey\""
+                           : "UNIQUE constraint failed: det.idDetailId";
         EXPECT_NE(e.description().find(cause + " [in: insert into"), std::string::npos)
             << e.description();
     }

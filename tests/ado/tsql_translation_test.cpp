@@ -112,7 +112,7 @@ const Case kCases[] = {
      "select ABS(-3), count(*) from cust where Address1 is null and customername <> 'x'", "3,1"},
     {"table qualifier and table.*", "select det.* from det where det.idDetailId=2",
      "2,1,1,8,3,1,0,12345678,"},
-    {"mixed-case names", "select count(*) from AGODOWN, aGoDoWn", "4"},
+    {"mixed-case names", "select count(*) from AGODOWN a, aGoDoWn b where A.GODOWNID > 0", "4"},
 };
 
 TEST_F(AdoTest, EveryConstructGivesSqlServersResult) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -483,17 +484,28 @@ class PostgresBackend : public Backend {
         if (!ok) raise(msg, sql);
     }
 
-    // A database made by other means than the demo schema still gets SQL Server's functions.
+    // A database made by other means than the demo schema, or before these functions last
+    // changed, gets SQL Server's functions (a version function tells which it holds).
     void installFunctions() {
+        const std::string sql(postgresFunctionsSql());
+        const std::string version = std::to_string(std::hash<std::string>{}(sql));
         PGresult* res = PQexec(connection(),
                                "select 1 from pg_proc p join pg_namespace n on n.oid = "
                                "p.pronamespace where n.nspname = current_schema() and "
-                               "p.proname = 'sqlserver_add'");
-        const bool present = PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0;
+                               "p.proname = 'siq_functions_version'");
+        bool current = PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0;
         PQclear(res);
-        if (present) return;
-        exec(std::string("begin; select pg_advisory_xact_lock(") + kFunctionsLock + "); " +
-             std::string(postgresFunctionsSql()) + "; commit");
+        if (current) {
+            res = PQexec(connection(), "select siq_functions_version()");
+            current = PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) == 1 &&
+                      version == PQgetvalue(res, 0, 0);
+            PQclear(res);
+        }
+        if (current) return;
+        exec(std::string("begin; select pg_advisory_xact_lock(") + kFunctionsLock + "); " + sql +
+             "; create or replace function siq_functions_version() returns text language sql "
+             "immutable as $$ select '" +
+             version + "' $$; commit");
     }
 
     // After a change of tables, translations made for the old ones are dropped.

@@ -115,6 +115,47 @@ create or replace function sqlserver_varchar(x timestamp, n integer, scale integ
 create or replace function sqlserver_getdate() returns timestamp(0)
     language sql stable as $$ select localtimestamp(0) $$;
 
+-- strftime(format, 'now' or a time text, modifiers...): what statements written for the
+-- embedded database use to name a day ('localtime', '+N days' and the like)
+create or replace function strftime(fmt text, at text, variadic modifiers text[] default '{}')
+    returns text language plpgsql stable as $$
+declare
+    t timestamp := case when lower(at) = 'now' then now() at time zone 'UTC' else at::timestamp end;
+    m text;
+    out text := '';
+    i integer := 1;
+    c text;
+begin
+    foreach m in array modifiers loop
+        if lower(m) = 'localtime' then
+            t := (t at time zone 'UTC') at time zone current_setting('TimeZone');
+        elsif lower(m) = 'utc' then
+            t := (t at time zone current_setting('TimeZone')) at time zone 'UTC';
+        elsif lower(m) = 'start of day' then
+            t := date_trunc('day', t);
+        elsif lower(m) = 'start of month' then
+            t := date_trunc('month', t);
+        else
+            t := t + m::interval;
+        end if;
+    end loop;
+    while i <= length(fmt) loop
+        c := substr(fmt, i, 1);
+        if c = '%' and i < length(fmt) then
+            i := i + 1;
+            c := substr(fmt, i, 1);
+            out := out || case c when 'Y' then to_char(t, 'YYYY') when 'm' then to_char(t, 'MM')
+                when 'd' then to_char(t, 'DD') when 'H' then to_char(t, 'HH24')
+                when 'M' then to_char(t, 'MI') when 'S' then to_char(t, 'SS')
+                when 'j' then to_char(t, 'DDD') when '%' then '%' else '%' || c end;
+        else
+            out := out || c;
+        end if;
+        i := i + 1;
+    end loop;
+    return out;
+end $$;
+
 -- +: texts join, numbers add
 create or replace function sqlserver_add(a text, b text) returns text
     language sql stable as $$ select a || b $$;
