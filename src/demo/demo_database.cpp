@@ -10,6 +10,7 @@
 #include "demo/embedded_files.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/postgres_backend.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
@@ -195,7 +196,8 @@ void createWorkspace(const std::string& dir, const std::string& serverDatabase) 
     std::string conf(demoConf());
     if (!serverDatabase.empty()) {
         if (!conf.empty() && conf.back() != '\n') conf += '\n';
-        conf += "Database=" + serverDatabase + "\n";
+        // a password stays out of the file: libpq finds it in ~/.pgpass or PGPASSWORD
+        conf += "Database=" + ado::postgresConnectionWithoutPassword(serverDatabase) + "\n";
     }
     writeFile(root / "siq.conf", conf);
     const std::pair<const char*, std::string_view> reports[] = {

@@ -126,3 +126,29 @@ TEST_F(SchemaTest, DetailInsertLeavesKeyAndDefaultsToTheDatabase) {
         "ladDetailId) values (5010, 1, 99, 1)");
     EXPECT_EQ(first("select ladCancel from losLocationArrivalDetails where ladTransId = 99"), "0");
 }
+
+TEST_F(SchemaTest, TextsCompareWithoutRegardToCaseAsDeclared) {
+    struct Case {
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"select count(*) from aCustomerMaster where CustomerName = 'ISLAND traders'", "1"},
+        {"select count(*) from aCustomerMaster where CustomerName like 'island%'", "1"},
+        {"select count(*) from aCustomerMaster where CustomerName in ('island TRADERS')", "1"},
+        {"select count(*) from losSIQuotationHeader where ihCustomerName = 'island traders' and "
+         "ihInvoiceNo = 'sq1'",
+         "1"},
+        {"select count(*) from aCustomerMaster where CustomerName = 'Island Trader'", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(first(c.sql), c.expected) << c.sql;
+}
+
+// Generated keys go on after the rows the demo brings, whichever database holds them.
+TEST_F(SchemaTest, NewKeysFollowTheDemoRows) {
+    const long long highest = number("select max(idDetailId) from losSIQuotationDetail");
+    conn->Execute(
+        "insert into losSIQuotationDetail (idShopId, idInvoiceId, idItemId) values (1, 98, 1)");
+    EXPECT_EQ(number("select idDetailId from losSIQuotationDetail where idInvoiceId = 98"),
+              highest + 1);
+}

@@ -513,8 +513,13 @@ class PostgresBackend : public Backend {
         const size_t i = sql.find_first_not_of(" \t\r\n");
         if (i == std::string::npos) return;
         const std::string head = lowerAscii(sql.substr(i, 6));
-        if (head == "create" || head.substr(0, 5) == "alter" || head.substr(0, 4) == "drop")
-            schemaStale_ = true;
+        if (head != "create" && head.substr(0, 5) != "alter" && head.substr(0, 4) != "drop") return;
+        schemaStale_ = true;
+        // a kept plan of "select *" cannot change its columns: prepare afresh
+        if (!session_->prepared.empty() && PQtransactionStatus(connection()) != PQTRANS_INERROR) {
+            exec("deallocate all");
+            session_->prepared.clear();
+        }
     }
 
     std::shared_ptr<PgSession> session_ = std::make_shared<PgSession>();
@@ -545,9 +550,36 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& connectionString
     return std::make_unique<PostgresBackend>(connectionString);
 }
 
+// A value of libpq's keyword form: quoted, with \ before each quote and backslash.
+static std::string conninfoValue(std::string_view raw) {
+    std::string value = "'";
+    for (char c : raw) {
+        if (c == '\\' || c == '\'') value += '\\';
+        value += c;
+    }
+    return value + "'";
+}
+
+std::string postgresConnectionWithoutPassword(const std::string& connectionString) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connectionString.c_str(), &error);
+    if (!options) {
+        const std::string msg = error ? error : "out of memory";
+        PQfreemem(error);
+        raise(msg, "reading the connection string");
+    }
+    std::string out;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val || std::string_view(o->keyword) == "password") continue;
+        out += (out.empty() ? "" : " ") + std::string(o->keyword) + "=" + conninfoValue(o->val);
+    }
+    PQconninfoFree(options);
+    return out;
+}
+
 std::string postgresDatabaseUrl(const std::string& server, const std::string& name) {
     const size_t scheme = server.find("://");
-    if (scheme == std::string::npos) return server + " dbname=" + sqlText(name);
+    if (scheme == std::string::npos) return server + " dbname=" + conninfoValue(name);
     std::string encoded;
     for (unsigned char c : name) {
         static const char* hex = "0123456789ABCDEF";

@@ -12,6 +12,10 @@ namespace siq::ado {
 bool isPostgresConnection(std::string_view connectionString);
 std::unique_ptr<Backend> openPostgresBackend(const std::string& connectionString);
 
+// The same connection in libpq's keyword form, without any password (which libpq then takes
+// from ~/.pgpass or PGPASSWORD): what may be written to a settings file.
+std::string postgresConnectionWithoutPassword(const std::string& connectionString);
+
 // The connection string of database NAME on the server SERVER names (either form).
 std::string postgresDatabaseUrl(const std::string& server, const std::string& name);
 // Makes database NAME on the server (a copy of TEMPLATE when given); drops it, with whoever is
