@@ -152,6 +152,7 @@ void recordsetWrite() {
 
 template <class Raw, class Ours>
 void compare(benchmark::State& state, const char* name, Raw raw, Ours ours) {
+    db();  // made before the clock starts, not inside the first raw run
     double rawSeconds = 0, oursSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();

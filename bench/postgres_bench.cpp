@@ -161,6 +161,7 @@ void compare(benchmark::State& state, const char* name, Raw raw, Ours ours) {
         }
         return;
     }
+    db();  // made before the clock starts, not inside the first raw run
     double rawSeconds = 0, oursSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
