@@ -10,17 +10,17 @@
 #include <memory>
 #include <string>
 
+#include "bench_shared.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using siq::Variant;
 using namespace siq::ado;
 
 constexpr int kReadRows = 100000;
-constexpr int kDocumentLines = 200;
+using siq::bench::kDocumentLines;
 
 const char* kDetailTable =
     " (idDetailId integer primary key, idInvoiceId integer, idShopId integer, iditemid integer,"
@@ -126,45 +126,13 @@ void rawWrite() {
 }
 
 void recordsetWrite() {
-    Connection& conn = *db().conn;
-    const siq::Date created = siq::makeDate(2024, 1, 5, 10, 30, 0);
-    conn.BeginTrans();
-    Recordset rs;
-    rs.Open("select * from detail_rs where idShopId=1 and 1 = 2 ", db().conn, adOpenKeyset,
-            adLockOptimistic);
-    for (int line = 0; line < kDocumentLines; ++line) {
-        rs.AddNew();
-        rs.Fields("idInvoiceId").setValue(42);
-        rs.Fields("idShopId").setValue(1);
-        rs.Fields("iditemid").setValue(line);
-        rs.Fields("idpquantity").setValue(2.5);
-        rs.Fields("idunitprice").setValue(12.75);
-        rs.Fields("idgodownid").setValue(1);
-        rs.Fields("locationid").setValue(1);
-        rs.Fields("iddescription").setValue("blue shirt");
-        rs.Fields("idguarantee").setValue("one year");
-        rs.Fields("idcreated").setValue(created);
-    }
-    rs.UpdateBatch();
-    rs.Close();
-    conn.CommitTrans();
+    siq::bench::recordsetWrite(db().conn);
 }
 
 template <class Raw, class Ours>
 void compare(benchmark::State& state, const char* name, Raw raw, Ours ours) {
-    double rawSeconds = 0, oursSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        raw();
-        auto t1 = Clock::now();
-        ours();
-        auto t2 = Clock::now();
-        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
-        oursSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    state.counters["ratio"] = oursSeconds / rawSeconds;
-    std::printf("ratio %s %.2fx\n", name, oursSeconds / rawSeconds);
+    db();  // made before the clock starts, not inside the first raw run
+    siq::bench::compare(state, name, raw, ours);
 }
 
 void BM_Read100kRowsRecordsetVsRaw(benchmark::State& state) {

@@ -115,6 +115,7 @@ long registerLoad() {
 }
 
 void BM_RegisterGridLoad(benchmark::State& state) {
+    db();  // made before the clock starts, not inside the first raw run
     double rawSeconds = 0, registerSeconds = 0;
     long rows = 0;
     for (auto _ : state) {

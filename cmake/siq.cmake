@@ -7,14 +7,19 @@ function(siq_library name)
     target_link_libraries(siq_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# siq_test(NAME DEPENDS dep...): a GoogleTest program from every .cpp of the calling folder.
+# siq_test(NAME [BOTH_BACKENDS] DEPENDS dep...): a GoogleTest program from every .cpp of the
+# calling folder. BOTH_BACKENDS labels its tests for the PostgreSQL run as well.
 function(siq_test name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "DEPENDS" ${ARGN})
+    set(label sqlite_only)
+    if(ARG_BOTH_BACKENDS)
+        set(label both_backends)
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(test_${name} PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${label})
 endfunction()

@@ -633,7 +633,7 @@ CREATE VIEW vwAlreadyIssuedItems AS
           FROM losSIQuotationDetail d
           JOIN losSIQuotationHeader h ON h.ihShopId = d.idShopId AND h.ihInvoiceId = d.idInvoiceId
           WHERE d.idRateType = 0 AND d.despatch = 0 AND h.ihCancelled = 0
-            AND h.ihProforma = 0 AND h.ihTransFinished = 1)
+            AND h.ihProforma = 0 AND h.ihTransFinished = 1) AS issued
     GROUP BY indItemId, indGodownId, indLocationId;
 
 CREATE VIEW vwShopCloseDate AS

@@ -21,7 +21,7 @@ int generateCommand(const Args& args) {
     const Options options = parseOptions(args);
     const std::string* db = options.find("db");
     if (!db || !options.positional.empty()) {
-        std::cerr << "usage: siq generate --db FILE --docs N --lines M --items K [--shop S]\n";
+        std::cerr << "usage: siq generate --db FILE|URL --docs N --lines M --items K [--shop S]\n";
         return 2;
     }
     const int docs = count(options, "docs", 1000);
@@ -29,7 +29,7 @@ int generateCommand(const Args& args) {
     const int items = count(options, "items", 100);
     const int shop = count(options, "shop", 1);
     auto conn = std::make_shared<ado::Connection>();
-    conn->Open("sqlite:" + *db);
+    conn->Open(ado::connectionStringOf(*db));
     demo::generate(*conn, docs, lines, items, shop);
     std::cout << "Added " << items << " items and " << docs << " documents of " << lines
               << " lines to shop " << shop << "\n";

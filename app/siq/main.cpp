@@ -13,10 +13,10 @@ namespace {
 
 void usage() {
     std::cerr << "usage:\n"
-                 "  siq init-demo DIR\n"
-                 "  siq sql --db FILE \"STATEMENT\"\n"
-                 "  siq generate --db FILE --docs N --lines M --items K [--shop S]\n"
-                 "  siq script [--keep DIR] [--db FILE] FILE...\n";
+                 "  siq init-demo DIR [--db postgresql://USER@HOST:PORT/DB]\n"
+                 "  siq sql --db FILE|URL \"STATEMENT\"\n"
+                 "  siq generate --db FILE|URL --docs N --lines M --items K [--shop S]\n"
+                 "  siq script [--keep DIR] [--db FILE|URL] FILE...\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/ado/postgres_backend.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/error.h"
@@ -57,6 +59,34 @@ void useAppFolder(const std::string& folder) {
     if (::getenv("SIQ_APP_DIR")) ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
 }
 
+// A database of its own for one file on the server, dropped when the file is done.
+class ServerDatabase {
+  public:
+    explicit ServerDatabase(const std::string& server) : server_(server) {
+        static int counter = 0;
+        if (server_.empty()) return;
+        name_ = "siq_script_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+        ado::dropPostgresDatabase(server_, name_);
+        ado::createPostgresDatabase(server_, name_);
+        url_ = ado::postgresDatabaseUrl(server_, name_);
+    }
+    ~ServerDatabase() {
+        if (server_.empty()) return;
+        try {
+            ado::dropPostgresDatabase(server_, name_);
+        } catch (const AutomationError&) {
+        }
+    }
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+    const std::string& url() const { return url_; }
+
+  private:
+    std::string server_;
+    std::string name_;
+    std::string url_;
+};
+
 FileResult runFile(const std::string& file, const std::string& keepFolder,
                    const std::string& database, std::ostream& out) {
     std::string text;
@@ -67,10 +97,14 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
     // A scenario runs at one instant: what it reads of the date cannot straddle midnight.
     const PinnedClock pinned;
     try {
-        Workspace workspace(keepFolder);
+        const bool onServer = ado::isPostgresConnection(database);
+        ServerDatabase fresh(onServer ? database : std::string());
+        Workspace workspace(keepFolder, fresh.url());
         useAppFolder(workspace.folder());
         SessionSetup setup{file, workspace.folder(), workspace.settingsPath(),
-                           database.empty() ? workspace.databasePath() : database};
+                           onServer           ? fresh.url()
+                           : database.empty() ? workspace.databasePath()
+                                              : database};
         ScriptSession session(std::move(setup), parseScript(text), out);
         return session.run();
     } catch (const AutomationError& e) {
@@ -102,7 +136,9 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
 
 int runScripts(const ScriptOptions& options, std::ostream& out) {
     std::string database;
-    if (!options.database.empty()) {
+    if (ado::isPostgresConnection(options.database)) {
+        database = options.database;  // each file gets a fresh database on that server
+    } else if (!options.database.empty()) {
         if (!fs::is_regular_file(options.database))
             throw std::invalid_argument("no database file " + options.database);
         database = fs::absolute(options.database).string();

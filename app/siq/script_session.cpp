@@ -27,7 +27,7 @@ std::string describe(const AutomationError& e) {
 ScriptSession::ScriptSession(SessionSetup setup, std::vector<ScriptLine> lines, std::ostream& out)
     : setup_(std::move(setup)), lines_(std::move(lines)), out_(out) {
     connection_ = std::make_shared<ado::Connection>();
-    connection_->Open("sqlite:" + setup_.databasePath);
+    connection_->Open(ado::connectionStringOf(setup_.databasePath));
     entry::initialiseComponent();
     component_ = CreateObject(kProgId);
     applyWorkspaceDefaults(*component_, connection_);

@@ -34,7 +34,7 @@ struct SessionSetup {
     std::string fileName;  // as failures name it
     std::string folder;
     std::string settingsPath;
-    std::string databasePath;
+    std::string databasePath;  // a SQLite file or a server connection string
 };
 
 class ScriptSession {

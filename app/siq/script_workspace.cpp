@@ -34,11 +34,11 @@ std::string_view keyOf(std::string_view line) {
 
 }  // namespace
 
-Workspace::Workspace(const std::string& keepDir) {
+Workspace::Workspace(const std::string& keepDir, const std::string& serverDatabase) {
     temporary_ = keepDir.empty();
     folder_ = temporary_ ? makeTemporaryFolder() : fs::absolute(keepDir).string();
     try {
-        demo::createWorkspace(folder_);
+        demo::createWorkspace(folder_, serverDatabase);
     } catch (...) {
         if (temporary_) {
             std::error_code ignored;

@@ -11,7 +11,8 @@ class Workspace {
   public:
     // keepDir empty: a new temporary folder, removed when the workspace goes.
     // Raises when the folder cannot be made or already holds a workspace database.
-    explicit Workspace(const std::string& keepDir);
+    // serverDatabase: an empty server database that gets the demo instead of shop.db.
+    explicit Workspace(const std::string& keepDir, const std::string& serverDatabase = {});
     ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;

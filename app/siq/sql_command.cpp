@@ -11,11 +11,11 @@ int sqlCommand(const Args& args) {
     const Options options = parseOptions(args);
     const std::string* db = options.find("db");
     if (!db || options.positional.size() != 1) {
-        std::cerr << "usage: siq sql --db FILE \"STATEMENT\"\n";
+        std::cerr << "usage: siq sql --db FILE|URL \"STATEMENT\"\n";
         return 2;
     }
     auto conn = std::make_shared<ado::Connection>();
-    conn->Open("sqlite:" + *db);
+    conn->Open(ado::connectionStringOf(*db));
     long affected = 0;
     auto rs = conn->Execute(options.positional[0], &affected);
     if (!rs || rs->State() == 0) {

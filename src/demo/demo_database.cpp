@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "demo/embedded_files.h"
+#include "platform/ado/backend.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/postgres_backend.h"
+#include "platform/ado/sql_quote.h"
+#include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
 
 namespace siq::demo {
@@ -45,9 +51,91 @@ class Database {
         }
     }
 
+    sqlite3* handle() const { return db_; }
+
   private:
     sqlite3* db_ = nullptr;
 };
+
+// The statements of a SQL script: split at each ";" that ends a line, comments left out.
+std::vector<std::string> statementsOf(std::string_view script) {
+    std::vector<std::string> out;
+    std::string current;
+    bool quoted = false;
+    for (size_t i = 0; i < script.size(); ++i) {
+        const char c = script[i];
+        if (!quoted && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n') ++i;
+            current += '\n';
+            continue;
+        }
+        if (c == '\'') quoted = !quoted;
+        if (!quoted && c == ';') {
+            if (current.find_first_not_of(" \t\r\n") != std::string::npos) out.push_back(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (current.find_first_not_of(" \t\r\n") != std::string::npos) out.push_back(current);
+    return out;
+}
+
+Variant sqliteValue(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL:
+            return Variant::null();
+        case SQLITE_INTEGER:
+            return Variant(static_cast<long long>(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return Variant(sqlite3_column_double(st, i));
+        default:
+            return Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                       static_cast<size_t>(sqlite3_column_bytes(st, i))));
+    }
+}
+
+// Every row of every table of the SQLite database into the same table of the server's.
+void copyRows(sqlite3* from, ado::Connection& to) {
+    std::vector<std::string> tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(from,
+                       "select name from sqlite_schema where type = 'table' and name not "
+                       "like 'sqlite%' order by name",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    ado::Backend& db = to.backend();
+    for (const std::string& table : tables) {
+        const std::string select = "select * from " + ado::sqlName(table);
+        if (sqlite3_prepare_v2(from, select.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            fail("Reading " + table + " failed: " + sqlite3_errmsg(from));
+        const int n = sqlite3_column_count(st);
+        std::string columns, marks;
+        for (int i = 0; i < n; ++i) {
+            columns += (i ? ", " : "") + ado::sqlName(lowerAscii(sqlite3_column_name(st, i)));
+            marks += i ? ", ?" : "?";
+        }
+        const std::string sql = "insert into " + ado::sqlName(lowerAscii(table)) + " (" + columns +
+                                ") values (" + marks + ")";
+        auto insert = db.prepareNative(sql, sql);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i) insert->bind(i + 1, sqliteValue(st, i));
+            while (insert->step()) {
+            }
+            insert->reset();
+        }
+        sqlite3_finalize(st);
+        // keys the database fills in go on after the copied ones
+        if (const auto* info = db.schema().tableColumns(table))
+            for (const ado::ColumnInfo& c : *info)
+                if (c.integerKey)
+                    to.Execute("select setval(pg_get_serial_sequence(" +
+                               ado::sqlText(lowerAscii(table)) + ", " + ado::sqlText(c.name) +
+                               "), coalesce(max(" + c.name + "), 0) + 1, false) from " + table);
+    }
+}
 
 void writeFile(const fs::path& path, std::string_view content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -72,15 +160,46 @@ void createDatabase(const std::string& path, bool withDemoData) {
     }
 }
 
-void createWorkspace(const std::string& dir) {
+void createServerDatabase(const std::string& connectionString, bool withDemoData) {
+    auto conn = std::make_shared<ado::Connection>();
+    conn->Open(connectionString);
+    conn->BeginTrans();
+    try {
+        for (const std::string& statement : statementsOf(schemaSql())) {
+            const size_t at = statement.find_first_not_of(" \t\r\n");
+            if (iequals(std::string_view(statement).substr(at, 6), "pragma")) continue;
+            conn->Execute(statement);
+        }
+        if (withDemoData) {
+            Database source(":memory:");
+            source.run(schemaSql(), "schema");
+            source.run(demoSql(), "demo data");
+            copyRows(source.handle(), *conn);
+        }
+        conn->CommitTrans();
+    } catch (...) {
+        if (conn->inTransaction()) conn->RollbackTrans();
+        throw;
+    }
+    conn->Close();
+}
+
+void createWorkspace(const std::string& dir, const std::string& serverDatabase) {
     const fs::path root(dir);
     std::error_code ec;
     fs::create_directories(root / "reports", ec);
     if (ec) fail("Cannot create folder '" + (root / "reports").string() + "': " + ec.message());
     const fs::path db = root / "shop.db";
-    if (fs::exists(db)) fail("Database '" + db.string() + "' exists already");
+    if (serverDatabase.empty() && fs::exists(db))
+        fail("Database '" + db.string() + "' exists already");
     writeFile(root / "ShopSetting.txt", demoShopSettings());
-    writeFile(root / "siq.conf", demoConf());
+    std::string conf(demoConf());
+    if (!serverDatabase.empty()) {
+        if (!conf.empty() && conf.back() != '\n') conf += '\n';
+        // a password stays out of the file: libpq finds it in ~/.pgpass or PGPASSWORD
+        conf += "Database=" + ado::postgresConnectionWithoutPassword(serverDatabase) + "\n";
+    }
+    writeFile(root / "siq.conf", conf);
     const std::pair<const char*, std::string_view> reports[] = {
         {"rptsplinvoiceQuotation.rpt", reportQuotation()},
         {"rptsplinvoiceQuotationWithTax.rpt", reportQuotationWithTax()},
@@ -88,7 +207,10 @@ void createWorkspace(const std::string& dir) {
         {"rptSpecialInvReturnwoutdisc.rpt", reportSpecialInvoiceWithoutDiscount()},
     };
     for (const auto& [name, text] : reports) writeFile(root / "reports" / name, text);
-    createDatabase(db.string(), true);
+    if (serverDatabase.empty())
+        createDatabase(db.string(), true);
+    else
+        createServerDatabase(serverDatabase, true);
 }
 
 }  // namespace siq::demo

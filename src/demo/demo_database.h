@@ -14,8 +14,14 @@ namespace siq::demo {
 // when the file exists already or a statement fails.
 void createDatabase(const std::string& path, bool withDemoData);
 
+// The same schema (and demo shop) in the empty PostgreSQL database the connection string
+// names: each statement of the schema through the T-SQL translation, the demo rows as SQLite
+// makes them from the demo data, copied over.
+void createServerDatabase(const std::string& connectionString, bool withDemoData);
+
 // An application folder: ShopSetting.txt, reports/, siq.conf and shop.db with the demo shop.
-// The folder may exist; an existing shop.db is refused.
-void createWorkspace(const std::string& dir);
+// The folder may exist; an existing shop.db is refused. With a server connection string the
+// demo goes into that database instead, and siq.conf names it.
+void createWorkspace(const std::string& dir, const std::string& serverDatabase = {});
 
 }  // namespace siq::demo

@@ -1,32 +1,25 @@
 #pragma once
-// A fresh database file with a few small tables shaped like the shop's.
+// A fresh database (SQLite, or the PostgreSQL server of SIQ_TEST_PG_URL) with a few small
+// tables shaped like the shop's.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "support/scratch_database.h"
 
 namespace siq::ado::testing {
-
-inline std::string freshDatabasePath(const std::string& name) {
-    static int counter = 0;
-    const auto dir = std::filesystem::path(::testing::TempDir()) /
-                     ("siq_ado_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return (dir / (name + ".db")).string();
-}
 
 class AdoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path = freshDatabasePath("shop");
+        db = std::make_unique<siq::testing::ScratchDatabase>("ado");
+        db->create();
+        connection = db->connectionString();
         conn = std::make_shared<Connection>();
-        conn->Open("sqlite:" + path);
+        conn->Open(connection);
         for (
             const char* sql : {
                 "create table hdr (ihInvoiceId integer, ihShopId integer, ihInvoiceNo varchar(20),"
@@ -74,7 +67,12 @@ class AdoTest : public ::testing::Test {
         return out;
     }
 
-    std::string path;
+    void TearDown() override {
+        if (conn->State()) conn->Close();
+    }
+
+    std::unique_ptr<siq::testing::ScratchDatabase> db;
+    std::string connection;
     std::shared_ptr<Connection> conn;
 };
 

@@ -12,10 +12,10 @@ constexpr int kProcesses = 4;
 constexpr int kSavesEach = 200;
 
 // One till: returns the process exit code.
-int saveDocuments(const std::string& path, int till) {
+int saveDocuments(const std::string& connection, int till) {
     try {
         auto c = std::make_shared<Connection>();
-        c->Open("sqlite:" + path);
+        c->Open(connection);
         for (int i = 0; i < kSavesEach; ++i) {
             c->BeginTrans();
             auto id = c->Execute("select isnull(max(ihInvoiceId),0)+1 from hdr where ihShopId=9");
@@ -51,7 +51,7 @@ TEST_F(AdoTest, ConcurrentSavesGetDistinctIdsAndNumbers) {
     for (int till = 0; till < kProcesses; ++till) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) _exit(saveDocuments(path, till));
+        if (pid == 0) _exit(saveDocuments(connection, till));
         children.push_back(pid);
     }
     for (pid_t pid : children) {

@@ -120,9 +120,10 @@ TEST_F(AdoTest, EditedRowIsWrittenBackToThatRowOnly) {
     EXPECT_EQ(rows("select count(*) from hdr where ihcancelled=1"), "2");
     EXPECT_EQ(rows("select ihInvoiceNo from hdr where ihInvoiceId=1 and ihShopId=2"), "other");
     // the date went in as text SQL Server's way and comes back as a date
-    EXPECT_EQ(rows("select typeof(updatetime) + ':' + updatetime from hdr where ihInvoiceId=1 "
-                   "and ihShopId=1"),
-              "text:2024-02-29 13:05:09");
+    if (!db->onServer())
+        EXPECT_EQ(rows("select typeof(updatetime) + ':' + updatetime from hdr where ihInvoiceId=1 "
+                       "and ihShopId=1"),
+                  "text:2024-02-29 13:05:09");
 }
 
 TEST_F(AdoTest, UpdatesNeedAnUpdatableRecordset) {
@@ -141,8 +142,10 @@ TEST_F(AdoTest, UpdatesNeedAnUpdatableRecordset) {
         rs.UpdateBatch();
         ADD_FAILURE();
     } catch (const AutomationError& e) {
-        EXPECT_NE(e.description().find("UNIQUE constraint failed: det.idDetailId [in: insert into"),
-                  std::string::npos)
+        const std::string cause =
+            db->onServer() ? "duplicate key value violates unique constraint \"det_pkey\""
+                           : "UNIQUE constraint failed: det.idDetailId";
+        EXPECT_NE(e.description().find(cause + " [in: insert into"), std::string::npos)
             << e.description();
     }
     rs.CancelUpdate();

@@ -104,6 +104,9 @@ const Case kCases[] = {
     {"distinct with parentheses", "select distinct (a.iditemid), a.idShopId from det a order by 1",
      "7,1|8,1"},
     {"like", "select count(*) from cust where customername like '%nn%'", "1"},
+    {"nulls sort lowest", "select isnull(Address1, '-') from cust order by Address1", "-|Main St"},
+    {"nulls sort lowest, descending too",
+     "select isnull(Address1, '-') from cust order by Address1 desc", "Main St|-"},
     {"block comment", "select 1 /* and gdnstock.stock - isnull(qty,0)>0 */ + 1", "2"},
     {"empty selection", "select * from hdr where ihShopId=1 and 1 = 2", ""},
     {"order by inside a condition",
@@ -112,7 +115,7 @@ const Case kCases[] = {
      "select ABS(-3), count(*) from cust where Address1 is null and customername <> 'x'", "3,1"},
     {"table qualifier and table.*", "select det.* from det where det.idDetailId=2",
      "2,1,1,8,3,1,0,12345678,"},
-    {"mixed-case names", "select count(*) from AGODOWN, aGoDoWn", "4"},
+    {"mixed-case names", "select count(*) from AGODOWN a, aGoDoWn b where A.GODOWNID > 0", "4"},
 };
 
 TEST_F(AdoTest, EveryConstructGivesSqlServersResult) {
@@ -146,26 +149,31 @@ TEST_F(AdoTest, FailuresNameTheCauseAndTheStatement) {
     struct Bad {
         const char* sql;
         const char* part;
+        const char* serverPart = nullptr;  // PostgreSQL's own words, where they differ
     };
     const Bad bad[] = {
-        {"select * from nosuch", "no such table: nosuch [in: select * from nosuch]"},
+        {"select * from nosuch", "no such table: nosuch [in: select * from nosuch]",
+         "relation \"nosuch\" does not exist [in: select * from nosuch]"},
         {"select convert(int, 'abc')", "Conversion failed when converting the varchar value 'abc'"},
         {"select convert(int, '2.5')", "Conversion failed"},
-        {"select 'a' + 1", "Conversion failed when converting the varchar value 'a'"},
+        {"select 'a' + 1", "Conversion failed when converting the varchar value 'a'",
+         "invalid input syntax for type integer: \"a\""},
         {"select dateadd(day, 1, getdate())",
          "Unsupported T-SQL construct 'dateadd()' [in: select dateadd"},
         {"select top 5 * from hdr", "Unsupported T-SQL construct 'TOP'"},
         {"select cast(ihInvoicedate as datetime) from hdr", "'cast to datetime'"},
         {"select @@identity", "'@@identity'"},
         {"select 'open", "Unclosed quotation mark"},
-        {"delete from hdr; delete from det", "Only one statement"},
+        {"delete from hdr; delete from det", "Only one statement",
+         "cannot insert multiple commands into a prepared statement"},
     };
     for (const Bad& b : bad) {
         try {
             conn->Execute(b.sql);
             ADD_FAILURE() << "no error for " << b.sql;
         } catch (const AutomationError& e) {
-            EXPECT_NE(e.description().find(b.part), std::string::npos) << e.description();
+            const char* part = db->onServer() && b.serverPart ? b.serverPart : b.part;
+            EXPECT_NE(e.description().find(part), std::string::npos) << e.description();
             EXPECT_NE(e.description().find(b.sql), std::string::npos) << e.description();
             EXPECT_EQ(e.source(), "siq.ado");
         }

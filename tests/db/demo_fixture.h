@@ -10,24 +10,18 @@
 #include "demo/demo_database.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "support/demo_database_for_test.h"
 
 class DemoDb : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int counter = 0;
-        path_ =
-            std::filesystem::temp_directory_path() /
-            ("siq-db-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db");
-        std::filesystem::remove(path_);
-        siq::demo::createDatabase(path_.string(), true);
+        db_ = std::make_unique<siq::testing::DemoDatabaseForTest>("db", true);
         conn = std::make_shared<siq::ado::Connection>();
-        conn->Open("sqlite:" + path_.string());
+        conn->Open(db_->connectionString());
     }
     void TearDown() override {
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::remove(path_.string() + suffix);
-        }
+        db_.reset();
     }
 
   public:
@@ -39,6 +33,6 @@ class DemoDb : public ::testing::Test {
     long long number(const std::string& sql) { return std::stoll(first(sql)); }
 
   protected:
-    std::filesystem::path path_;
+    std::unique_ptr<siq::testing::DemoDatabaseForTest> db_;
     std::shared_ptr<siq::ado::Connection> conn;
 };

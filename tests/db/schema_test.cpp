@@ -1,29 +1,19 @@
 // The schema holds every object the component names, and no column name that would make an
 // unqualified name in its statements ambiguous.
-#include <sqlite3.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
 #include "demo_fixture.h"
+#include "platform/ado/backend.h"
+#include "platform/automation/dispatch.h"
 
 namespace {
 
-std::set<std::string> columnsOf(const std::string& dbPath, const std::string& table) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
+std::set<std::string> columnsOf(siq::ado::Connection& conn, const std::string& table) {
     std::set<std::string> names;
-    if (sqlite3_prepare_v2(db,
-                           ("select lower(name) from pragma_table_info('" + table + "')").c_str(),
-                           -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            names.insert(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    if (const auto* cols = conn.backend().schema().tableColumns(table))
+        for (const auto& c : *cols) names.insert(siq::lowerAscii(c.name));
     return names;
 }
 
@@ -87,19 +77,10 @@ TEST_F(SchemaTest, HasEveryTableAndViewTheComponentNames) {
                                             "vwAlreadyIssuedItems", "vwShopCloseDate"};
     ASSERT_EQ(tables.size(), 51u);
     for (const auto& t : tables) {
-        EXPECT_EQ(number("select count(*) from sqlite_master where type = 'table' and lower(name) "
-                         "= lower('" +
-                         t + "')"),
-                  1)
-            << t;
+        EXPECT_FALSE(columnsOf(*conn, t).empty()) << t;
     }
     for (const auto& v : views) {
-        EXPECT_EQ(
-            number(
-                "select count(*) from sqlite_master where type = 'view' and lower(name) = lower('" +
-                v + "')"),
-            1)
-            << v;
+        EXPECT_FALSE(columnsOf(*conn, v).empty()) << v;
         EXPECT_NE(first("select count(*) from " + v), "EMPTY") << v;
     }
 }
@@ -122,13 +103,13 @@ TEST_F(SchemaTest, UnqualifiedNamesResolveToOneTable) {
         {"aCustomerMaster", {"shopid"}},
     };
     for (const auto& c : cases) {
-        const auto columns = columnsOf(path_.string(), c.table);
+        const auto columns = columnsOf(*conn, c.table);
         ASSERT_FALSE(columns.empty()) << c.table;
         for (const auto& col : c.columns)
             EXPECT_EQ(columns.count(col), 0u) << c.table << "." << col;
     }
     for (const char* detail : {"losSIQuotationDetail", "losSpecialOC"}) {
-        for (const auto& col : columnsOf(path_.string(), detail)) {
+        for (const auto& col : columnsOf(*conn, detail)) {
             EXPECT_NE(col.rfind("ih", 0), 0u) << detail << "." << col;
         }
     }
@@ -144,4 +125,30 @@ TEST_F(SchemaTest, DetailInsertLeavesKeyAndDefaultsToTheDatabase) {
         "insert into losLocationArrivalDetails (ladInterfaceId, ladShopId, ladTransId, "
         "ladDetailId) values (5010, 1, 99, 1)");
     EXPECT_EQ(first("select ladCancel from losLocationArrivalDetails where ladTransId = 99"), "0");
+}
+
+TEST_F(SchemaTest, TextsCompareWithoutRegardToCaseAsDeclared) {
+    struct Case {
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"select count(*) from aCustomerMaster where CustomerName = 'ISLAND traders'", "1"},
+        {"select count(*) from aCustomerMaster where CustomerName like 'island%'", "1"},
+        {"select count(*) from aCustomerMaster where CustomerName in ('island TRADERS')", "1"},
+        {"select count(*) from losSIQuotationHeader where ihCustomerName = 'island traders' and "
+         "ihInvoiceNo = 'sq1'",
+         "1"},
+        {"select count(*) from aCustomerMaster where CustomerName = 'Island Trader'", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(first(c.sql), c.expected) << c.sql;
+}
+
+// Generated keys go on after the rows the demo brings, whichever database holds them.
+TEST_F(SchemaTest, NewKeysFollowTheDemoRows) {
+    const long long highest = number("select max(idDetailId) from losSIQuotationDetail");
+    conn->Execute(
+        "insert into losSIQuotationDetail (idShopId, idInvoiceId, idItemId) values (1, 98, 1)");
+    EXPECT_EQ(number("select idDetailId from losSIQuotationDetail where idInvoiceId = 98"),
+              highest + 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "procedures/shop_procedures.h"
+#include "support/demo_database_for_test.h"
 
 using namespace siq::ado;
 
@@ -22,20 +23,13 @@ class ShopProcedures : public ::testing::Test {
   protected:
     void SetUp() override {
         siq::registerShopProcedures();
-        static int counter = 0;
-        path_ =
-            std::filesystem::temp_directory_path() /
-            ("siq-proc-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db");
-        std::filesystem::remove(path_);
-        siq::demo::createDatabase(path_.string(), true);
+        db_ = std::make_unique<siq::testing::DemoDatabaseForTest>("procedures", true);
         conn = std::make_shared<Connection>();
-        conn->Open("sqlite:" + path_.string());
+        conn->Open(db_->connectionString());
     }
     void TearDown() override {
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::remove(path_.string() + suffix);
-        }
+        db_.reset();
     }
 
     // The rows of a call sent as text, each row its fields as text joined by "|".
@@ -87,7 +81,7 @@ class ShopProcedures : public ::testing::Test {
         return rs->Eof() ? "none" : rs->Fields(0).Value().toString();
     }
 
-    std::filesystem::path path_;
+    std::unique_ptr<siq::testing::DemoDatabaseForTest> db_;
     std::shared_ptr<Connection> conn;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ado/sql_quote.h"
 #include "platform/forms/forms.h"
 #include "suite/register_components.h"
+#include "support/demo_database_for_test.h"
 
 class EditorLists : public siq::forms::Form {
   public:
@@ -28,14 +29,9 @@ class RecordsDb : public ::testing::Test {
   protected:
     void SetUp() override {
         siq::suite::registerSuiteComponents();
-        static int counter = 0;
-        path_ =
-            std::filesystem::temp_directory_path() /
-            ("siq-records-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db");
-        std::filesystem::remove(path_);
-        siq::demo::createDatabase(path_.string(), true);
+        db_ = std::make_unique<siq::testing::DemoDatabaseForTest>("records", true);
         conn = std::make_shared<siq::ado::Connection>();
-        conn->Open("sqlite:" + path_.string());
+        conn->Open(db_->connectionString());
         ctx.adocon = conn;
         ctx.intUserID = 3;
         ctx.intShopID = 1;
@@ -50,9 +46,7 @@ class RecordsDb : public ::testing::Test {
     void TearDown() override {
         siq::callerContext() = siq::CallerContext{};
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::remove(path_.string() + suffix);
-        }
+        db_.reset();
     }
 
     // Uses ctx as the thread's caller context too, as Show would.
@@ -97,7 +91,7 @@ class RecordsDb : public ::testing::Test {
         }
     }
 
-    std::filesystem::path path_;
+    std::unique_ptr<siq::testing::DemoDatabaseForTest> db_;
     std::shared_ptr<siq::ado::Connection> conn;
     siq::CallerContext ctx;
 };

@@ -2,6 +2,8 @@
 // The narrow interface a database backend offers the data-access classes. Statements reaching
 // it are already in the backend's own dialect.
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,24 @@ class Statement {
     virtual const std::string& text() const = 0;  // as the caller sent it, for messages
 };
 
+// Rows of "select * from <table> [where ...]" that can be written back: the table's columns,
+// then one more column holding each row's identity (what updateRow finds the row by).
+struct KeyedRows {
+    std::unique_ptr<Statement> rows;
+    std::string table;
+};
+
+struct InsertedRow {
+    Variant identity;
+    Variant key;  // the integer key the database gave the row; Empty when the table has none
+};
+
+class RowInserter {
+  public:
+    virtual ~RowInserter() = default;
+    virtual InsertedRow insert(std::span<const Variant> values) = 0;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -52,7 +72,14 @@ class Backend {
     virtual std::unique_ptr<Statement> prepareNative(const std::string& sql,
                                                      const std::string& shownAs) = 0;
     virtual long changes() const = 0;
-    virtual int64_t lastInsertId() const = 0;
+    // Row identity, for updatable recordsets. openKeyed gives nothing for a source of another
+    // shape or a table whose rows have no identity.
+    virtual std::optional<KeyedRows> openKeyed(const std::string& source) = 0;
+    virtual std::unique_ptr<RowInserter> prepareInsert(const std::string& table,
+                                                       const std::vector<std::string>& columns) = 0;
+    // The row's identity after the update; raises when no row has that identity any more.
+    virtual Variant updateRow(const std::string& table, const std::vector<std::string>& columns,
+                              std::span<const Variant> values, const Variant& identity) = 0;
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
@@ -61,7 +88,8 @@ class Backend {
     virtual void close() = 0;
 };
 
-// "sqlite:PATH" gives the SQLite backend; raises for anything else.
+// "sqlite:PATH" gives the SQLite backend, "postgresql://..." (or libpq's keyword form) the
+// PostgreSQL one; raises for anything else.
 std::unique_ptr<Backend> openBackend(const std::string& connectionString);
 
 }  // namespace siq::ado

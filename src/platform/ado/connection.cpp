@@ -2,6 +2,7 @@
 
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
+#include "platform/ado/postgres_backend.h"
 #include "platform/ado/procedure_call.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/error.h"
@@ -19,6 +20,10 @@ constexpr int32_t kNoTransaction = static_cast<int32_t>(0x800A0CAE);
 }
 
 }  // namespace
+
+std::string connectionStringOf(const std::string& database) {
+    return isPostgresConnection(database) ? database : "sqlite:" + database;
+}
 
 Connection::Connection() : DispatchObject("ADODB.Connection") {
     registerMembers();

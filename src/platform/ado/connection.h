@@ -10,6 +10,10 @@ namespace siq::ado {
 class Backend;
 class Recordset;
 
+// What a person names with --db: a server connection string stands as it is, anything else is
+// the path of a SQLite file.
+std::string connectionStringOf(const std::string& database);
+
 class Connection : public siq::DispatchObject {
   public:
     Connection();
@@ -17,7 +21,8 @@ class Connection : public siq::DispatchObject {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // "sqlite:PATH". Raises when the text names no known backend or the file cannot be opened.
+    // "sqlite:PATH", or a PostgreSQL connection string. Raises when the text names no known backend
+    // or the file cannot be opened.
     void Open(const std::string& connectionString);
     void Close();
     int State() const;  // 0 closed, 1 open

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
@@ -17,17 +18,6 @@ constexpr int32_t kObjectOpen = static_cast<int32_t>(0x800A0E79);       // 3705
 constexpr int32_t kNoCurrentRecord = static_cast<int32_t>(0x800A0BCD);  // 3021
 constexpr int32_t kNotFound = static_cast<int32_t>(0x800A0CC1);         // 3265
 constexpr int32_t kNotAllowed = static_cast<int32_t>(0x800A0CB3);       // 3251
-constexpr const char* kRowidAlias = "siq_rowid";
-
-std::string quoteName(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
 char foldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -39,49 +29,13 @@ bool asciiEquals(std::string_view a, std::string_view b) {
     return true;
 }
 
-// "select * from <table> [where ...]": the one shape whose rows can be written back.
-bool singleTableSelect(const std::string& source, std::string& table, std::string& rest) {
-    const std::string_view s(source);
-    size_t i = 0;
-    const auto blanks = [&] {
-        const size_t from = i;
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-        return i > from;
-    };
-    const auto word = [&](std::string_view w) {
-        if (s.size() - i < w.size() || !asciiEquals(s.substr(i, w.size()), w)) return false;
-        i += w.size();
-        return true;
-    };
-    blanks();
-    if (!word("select") || !blanks() || !word("*")) return false;
-    blanks();
-    if (!word("from") || !blanks()) return false;
-    const bool bracket = i < s.size() && s[i] == '[';
-    i += bracket;
-    const size_t start = i;
-    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
-    if (i == start || std::isdigit(static_cast<unsigned char>(s[start]))) return false;
-    table.assign(s.substr(start, i - start));
-    if (bracket && (i >= s.size() || s[i++] != ']')) return false;
-    const size_t restAt = i;
-    const bool spaced = blanks();
-    if (i == s.size()) {
-        rest.clear();
-        return true;
-    }
-    if (!spaced || !word("where") || !blanks()) return false;
-    rest.assign(s.substr(restAt));
-    return true;
-}
-
 }  // namespace
 
 struct RecordsetRows {
     enum class State { Clean, Added, Changed };
     struct Row {
         std::vector<Variant> values;
-        int64_t rowid = 0;
+        Variant identity;
         State state = State::Clean;
         std::vector<bool> touched;
         std::vector<Variant> original;
@@ -92,7 +46,7 @@ struct RecordsetRows {
     int keyColumn = -1;
     std::vector<size_t> pending;  // rows to write, in the order they were started
     std::vector<bool> insertMask;
-    std::unique_ptr<Statement> insert;
+    std::unique_ptr<RowInserter> insert;
 };
 
 Recordset::Recordset() : DispatchObject("ADODB.Recordset") {
@@ -107,7 +61,7 @@ std::shared_ptr<Recordset> Recordset::fromRows(std::vector<std::string> columns,
     rs->rows_ = std::make_unique<RecordsetRows>();
     for (auto& values : rows) {
         values.resize(columns.size(), Variant::null());
-        rs->rows_->rows.push_back({std::move(values), 0, RecordsetRows::State::Clean, {}, {}});
+        rs->rows_->rows.push_back({std::move(values), {}, RecordsetRows::State::Clean, {}, {}});
     }
     rs->cursor_ = adOpenStatic;
     rs->buildFields(std::move(columns));
@@ -147,20 +101,20 @@ void Recordset::openStatement(std::unique_ptr<Statement> stmt, std::string sourc
     open_ = true;
 }
 
-void Recordset::materialize(bool hasRowid) {
+void Recordset::materialize(bool hasIdentity) {
     rows_ = std::make_unique<RecordsetRows>();
-    const int n = static_cast<int>(kinds_.size()) - (hasRowid ? 1 : 0);
+    const int n = static_cast<int>(kinds_.size()) - (hasIdentity ? 1 : 0);
     while (streamAtRow_) {
         RecordsetRows::Row row;
         row.values.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             row.values.push_back(stream_->value(i, kinds_[static_cast<size_t>(i)]));
-        if (hasRowid) row.rowid = stream_->value(n, ColumnKind::Plain).toInt();
+        if (hasIdentity) row.identity = stream_->value(n, ColumnKind::Plain);
         rows_->rows.push_back(std::move(row));
         streamAtRow_ = stream_->step();
     }
     stream_.reset();
-    if (hasRowid) {
+    if (hasIdentity) {
         kinds_.pop_back();
         fields_.pop_back();
     }
@@ -196,20 +150,10 @@ void Recordset::Open(const std::string& source, std::shared_ptr<Connection> conn
         if (stream_ && cursor_ != adOpenForwardOnly) materialize(false);
         return;
     }
-    std::string table, rest;
-    const bool updatable = lock != adLockReadOnly && singleTableSelect(source, table, rest) &&
-                           backend.schema().tableColumns(table);
-    std::unique_ptr<Statement> st;
-    if (updatable) {
-        try {
-            st = backend.prepare("select *, rowid as " + std::string(kRowidAlias) + " from " +
-                                 quoteName(table) + rest);
-        } catch (const AutomationError&) {
-            st.reset();  // a view or a table without row ids: read-only rows
-        }
-    }
-    const bool withRowid = st != nullptr;
-    if (!st) st = backend.prepare(source);
+    std::optional<KeyedRows> keyed;
+    if (lock != adLockReadOnly) keyed = backend.openKeyed(source);
+    const bool withIdentity = keyed.has_value();
+    std::unique_ptr<Statement> st = withIdentity ? std::move(keyed->rows) : backend.prepare(source);
     if (!st->returnsRows()) {
         while (st->step()) {
         }
@@ -217,12 +161,12 @@ void Recordset::Open(const std::string& source, std::shared_ptr<Connection> conn
     }
     openStatement(std::move(st), source, conn);
     source_ = source;
-    if (withRowid || cursor != adOpenForwardOnly || lock != adLockReadOnly) {
-        materialize(withRowid);
-        if (withRowid) {
-            rows_->table = table;
-            const auto* cols = backend.schema().tableColumns(table);
-            for (size_t i = 0; i < fields_.size(); ++i)
+    if (withIdentity || cursor != adOpenForwardOnly || lock != adLockReadOnly) {
+        materialize(withIdentity);
+        if (withIdentity) {
+            rows_->table = keyed->table;
+            const auto* cols = backend.schema().tableColumns(keyed->table);
+            for (size_t i = 0; cols && i < fields_.size(); ++i)
                 for (const ColumnInfo& c : *cols)
                     if (c.integerKey && iequals(c.name, fields_[i]->Name()))
                         rows_->keyColumn = static_cast<int>(i);
@@ -422,51 +366,27 @@ void Recordset::flushPending() {
 void Recordset::writeRow(size_t at) {
     RecordsetRows::Row& row = rows_->rows[at];
     Backend& backend = conn_->backend();
+    std::vector<std::string> columns;
+    std::vector<Variant> values;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (!row.touched[i]) continue;
+        columns.push_back(fields_[i]->Name());
+        values.push_back(row.values[i]);
+    }
     if (row.state == RecordsetRows::State::Added) {
         if (!rows_->insert || rows_->insertMask != row.touched) {
-            const std::string table = quoteName(rows_->table);
-            std::string cols, marks;
-            for (size_t i = 0; i < fields_.size(); ++i) {
-                if (!row.touched[i]) continue;
-                cols += (cols.empty() ? "" : ", ") + quoteName(fields_[i]->Name());
-                marks += marks.empty() ? "?" : ", ?";
-            }
-            const std::string sql =
-                cols.empty() ? "insert into " + table + " default values"
-                             : "insert into " + table + " (" + cols + ") values (" + marks + ")";
             rows_->insert.reset();
-            rows_->insert = backend.prepareNative(sql, sql);
+            rows_->insert = backend.prepareInsert(rows_->table, columns);
             rows_->insertMask = row.touched;
         }
-        Statement& st = *rows_->insert;
-        int n = 0;
-        for (size_t i = 0; i < fields_.size(); ++i)
-            if (row.touched[i]) st.bind(++n, row.values[i]);
-        st.step();
-        st.reset();
-        row.rowid = backend.lastInsertId();
-        if (rows_->keyColumn >= 0 && !row.touched[static_cast<size_t>(rows_->keyColumn)])
-            row.values[static_cast<size_t>(rows_->keyColumn)] =
-                Variant(static_cast<long long>(row.rowid));
+        InsertedRow made = rows_->insert->insert(values);
+        row.identity = std::move(made.identity);
+        if (rows_->keyColumn >= 0 && !row.touched[static_cast<size_t>(rows_->keyColumn)] &&
+            !made.key.isEmpty())
+            row.values[static_cast<size_t>(rows_->keyColumn)] = std::move(made.key);
         return;
     }
-    const std::string table = quoteName(rows_->table);
-    std::string sets;
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (row.touched[i])
-            sets += (sets.empty() ? "" : ", ") + quoteName(fields_[i]->Name()) + " = ?";
-    const std::string sql = "update " + table + " set " + sets + " where rowid = ?";
-    auto st = backend.prepareNative(sql, sql);
-    int n = 0;
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (row.touched[i]) st->bind(++n, row.values[i]);
-    st->bind(++n, Variant(static_cast<long long>(row.rowid)));
-    st->step();
-    if (backend.changes() == 0)
-        throw AutomationError(kProviderError, kErrorSource,
-                              "Row cannot be located for updating. Some values may have been "
-                              "changed since it was last read. [in: " +
-                                  sql + "]");
+    row.identity = backend.updateRow(rows_->table, columns, values, row.identity);
 }
 
 void Recordset::registerMembers() {

@@ -66,7 +66,7 @@ class Recordset : public siq::DispatchObject {
     void buildFields(std::vector<std::string> names);
     void flushPending();
     void writeRow(size_t at);
-    void materialize(bool hasRowid);
+    void materialize(bool hasIdentity);
     [[noreturn]] void fail(const std::string& message) const;
 
     std::shared_ptr<Connection> conn_;

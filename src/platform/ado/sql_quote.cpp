@@ -16,6 +16,15 @@ std::string sqlText(std::string_view text) {
     return out;
 }
 
+std::string sqlName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
 std::string sqlNumber(double value) {
     return siq::numberToText(value);
 }

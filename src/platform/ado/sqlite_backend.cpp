@@ -2,10 +2,14 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
+#include "platform/ado/postgres_backend.h"
+#include "platform/ado/select_shape.h"
+#include "platform/ado/sql_quote.h"
 #include "platform/ado/sqlserver_functions.h"
 #include "platform/ado/tsql_translator.h"
 #include "platform/automation/clock.h"
@@ -46,6 +50,13 @@ constexpr size_t kCacheLimit = 512;
 
 [[noreturn]] void raise(const std::string& message, const std::string& statement) {
     throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+}
+
+[[noreturn]] void rowNotFound(const std::string& statement) {
+    raise(
+        "Row cannot be located for updating. Some values may have been changed since it was "
+        "last read.",
+        statement);
 }
 
 bool contains(const std::string& lowerText, const char* part) {
@@ -284,6 +295,24 @@ class SqliteStatement : public Statement {
     std::weak_ptr<StatementCache> cache_;
 };
 
+// Inserts through one prepared statement; the rowid is the row's identity and, for a table
+// with an INTEGER PRIMARY KEY, its key.
+class SqliteInserter : public RowInserter {
+  public:
+    SqliteInserter(std::unique_ptr<Statement> st, sqlite3* db) : st_(std::move(st)), db_(db) {}
+    InsertedRow insert(std::span<const Variant> values) override {
+        for (size_t i = 0; i < values.size(); ++i) st_->bind(static_cast<int>(i + 1), values[i]);
+        st_->step();
+        st_->reset();
+        const Variant id(static_cast<long long>(sqlite3_last_insert_rowid(db_)));
+        return {id, id};
+    }
+
+  private:
+    std::unique_ptr<Statement> st_;
+    sqlite3* db_;
+};
+
 class SqliteBackend : public Backend {
   public:
     explicit SqliteBackend(const std::string& path) {
@@ -330,7 +359,46 @@ class SqliteBackend : public Backend {
     }
 
     long changes() const override { return sqlite3_changes(db_); }
-    int64_t lastInsertId() const override { return sqlite3_last_insert_rowid(db_); }
+
+    std::optional<KeyedRows> openKeyed(const std::string& source) override {
+        std::string table, rest;
+        if (!singleTableSelect(source, table, rest) || !schema().tableColumns(table))
+            return std::nullopt;
+        try {
+            return KeyedRows{prepare("select *, rowid as siq_rowid from " + sqlName(table) + rest),
+                             table};
+        } catch (const AutomationError&) {
+            return std::nullopt;  // a view or a table without row ids: read-only rows
+        }
+    }
+
+    std::unique_ptr<RowInserter> prepareInsert(const std::string& table,
+                                               const std::vector<std::string>& columns) override {
+        std::string cols, marks;
+        for (const std::string& c : columns) {
+            cols += (cols.empty() ? "" : ", ") + sqlName(c);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        const std::string sql = cols.empty() ? "insert into " + sqlName(table) + " default values"
+                                             : "insert into " + sqlName(table) + " (" + cols +
+                                                   ") values (" + marks + ")";
+        return std::make_unique<SqliteInserter>(prepareNative(sql, sql), db_);
+    }
+
+    Variant updateRow(const std::string& table, const std::vector<std::string>& columns,
+                      std::span<const Variant> values, const Variant& identity) override {
+        std::string sets;
+        for (const std::string& c : columns)
+            sets += (sets.empty() ? "" : ", ") + sqlName(c) + " = ?";
+        const std::string sql = "update " + sqlName(table) + " set " + sets + " where rowid = ?";
+        auto st = prepareNative(sql, sql);
+        int n = 0;
+        for (const Variant& v : values) st->bind(++n, v);
+        st->bind(++n, identity);
+        st->step();
+        if (changes() == 0) rowNotFound(sql);
+        return identity;
+    }
     void begin() override { exec("BEGIN IMMEDIATE"); }
     void commit() override { exec("COMMIT"); }
     void rollback() override { exec("ROLLBACK"); }
@@ -422,6 +490,7 @@ std::unique_ptr<Backend> openBackend(const std::string& connectionString) {
     if (connectionString.size() > prefix.size() &&
         iequals(std::string_view(connectionString).substr(0, prefix.size()), prefix))
         return std::make_unique<SqliteBackend>(connectionString.substr(prefix.size()));
+    if (isPostgresConnection(connectionString)) return openPostgresBackend(connectionString);
     throw AutomationError(kProviderError, kErrorSource,
                           "Unknown database in connection string [in: " + connectionString + "]");
 }

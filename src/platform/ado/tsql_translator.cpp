@@ -68,10 +68,17 @@ const std::unordered_set<std::string>& unsupportedFunctions() {
 
 class Translator {
   public:
-    Translator(std::string_view sql, const SchemaInfo& schema) : sql_(sql), schema_(schema) {}
+    Translator(std::string_view sql, const SchemaInfo& schema, Dialect dialect)
+        : sql_(sql), schema_(schema), pg_(dialect == Dialect::Postgres) {}
 
     std::string run() {
         std::vector<Token> tokens = tokenizeTsql(sql_);
+        size_t first = 0;
+        while (first < tokens.size() && tokens[first].kind == TokenKind::Space) ++first;
+        size_t second = first + 1;
+        while (second < tokens.size() && tokens[second].kind == TokenKind::Space) ++second;
+        tableDefinition_ = pg_ && second < tokens.size() && iequals(tokens[first].text, "create") &&
+                           iequals(tokens[second].text, "table");
         size_t pos = 0;
         std::vector<Node> top = parse(tokens, pos, false);
         return level(top);
@@ -118,8 +125,9 @@ class Translator {
         }
         return out + "\"";
     }
-    static std::string nameText(const Node& n) {
-        return n.tok.kind == TokenKind::QuotedName ? quoteName(n.tok.text) : n.tok.text;
+    std::string nameText(const Node& n) const {
+        if (n.tok.kind != TokenKind::QuotedName) return n.tok.text;
+        return quoteName(pg_ ? lowerAscii(n.tok.text) : n.tok.text);
     }
     static bool isKeyword(const Node& n) {
         return isWord(n) && keywords().count(lowerAscii(n.tok.text)) != 0;
@@ -136,7 +144,9 @@ class Translator {
     std::string level(const std::vector<Node>& nodes) {
         std::vector<Item> items = toItems(nodes);
         markDateLiterals(items);
-        return join(rewriteAdditions(items));
+        std::vector<Item> out = rewriteAdditions(items);
+        if (pg_) nullsSortFirst(out);
+        return join(out);
     }
 
     static std::string join(const std::vector<Item>& items) {
@@ -160,7 +170,9 @@ class Translator {
             switch (n.tok.kind) {
                 case TokenKind::Word: {
                     const std::string lw = lowerAscii(n.tok.text);
-                    if (lw == "current_timestamp") {
+                    if (tableDefinition_ && postgresType(lw, items)) {
+                        // the type is in items
+                    } else if (lw == "current_timestamp") {
                         items.push_back({"sqlserver_getdate()", ItemKind::Primary});
                     } else if (lw == "top") {
                         unsupported("TOP");
@@ -261,7 +273,9 @@ class Translator {
         if (lw == "convert") return convertCall(args);
         if (unsupportedFunctions().count(lw)) unsupported(written + "()");
         auto it = renamedFunctions().find(lw);
-        const std::string name = it != renamedFunctions().end() ? it->second : written;
+        const std::string name = pg_ && lw == "isnull"            ? std::string("sqlserver_isnull")
+                                 : it != renamedFunctions().end() ? it->second
+                                                                  : written;
         return name + "(" + level(args.kids) + ")";
     }
 
@@ -443,14 +457,72 @@ class Translator {
         return out;
     }
 
+    // SQL Server sorts nulls as the lowest values; PostgreSQL as the highest unless told.
+    static void nullsSortFirst(std::vector<Item>& items) {
+        size_t k = 0;
+        while (k + 1 < items.size() &&
+               !(iequals(items[k].text, "order") && iequals(items[k + 1].text, "by")))
+            ++k;
+        if (k + 1 >= items.size()) return;
+        std::vector<Item> out(items.begin(), items.begin() + static_cast<long>(k) + 2);
+        const auto endTerm = [&] {
+            const bool desc = !out.empty() && iequals(out.back().text, "desc");
+            out.push_back({desc ? "nulls last" : "nulls first", ItemKind::Other});
+        };
+        for (size_t j = k + 2; j < items.size(); ++j) {
+            if (items[j].text == ",") endTerm();
+            out.push_back(std::move(items[j]));
+        }
+        std::vector<Item> tail;
+        while (!out.empty() && out.back().text == ";") {
+            tail.push_back(std::move(out.back()));
+            out.pop_back();
+        }
+        endTerm();
+        for (Item& t : tail) out.push_back(std::move(t));
+        items = std::move(out);
+    }
+
+    // SQL Server's column types, and SQLite's row-id key, as PostgreSQL writes them.
+    static bool postgresType(const std::string& lw, std::vector<Item>& items) {
+        const auto lastIs = [&](size_t back, std::string_view word) {
+            return items.size() >= back && iequals(items[items.size() - back].text, word);
+        };
+        if (lw == "datetime" || lw == "smalldatetime") {
+            items.push_back({"timestamp(0)", ItemKind::Other});
+        } else if (lw == "bit" || lw == "tinyint") {
+            items.push_back({"smallint", ItemKind::Other});
+        } else if (lw == "money") {
+            items.push_back({"numeric(19,4)", ItemKind::Other});
+        } else if (lw == "rowid" && lastIs(1, "without")) {
+            items.pop_back();  // every PostgreSQL table is one without SQLite's row id
+        } else if (lw == "autoincrement") {
+        } else if (lw == "nocase" && lastIs(1, "collate")) {
+            // texts compared without regard to case: citext in place of the declared type
+            items.pop_back();
+            if (!items.empty() && items.back().text.front() == '(') items.pop_back();
+            if (!items.empty()) items.pop_back();
+            items.push_back({"citext", ItemKind::Other});
+        } else if (lw == "key" && lastIs(1, "primary") && lastIs(2, "integer") &&
+                   items.size() >= 3 && items[items.size() - 3].text != ",") {
+            items.pop_back();
+            items.push_back({"generated by default as identity primary key", ItemKind::Other});
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     std::string_view sql_;
     const SchemaInfo& schema_;
+    bool pg_ = false;
+    bool tableDefinition_ = false;
 };
 
 }  // namespace
 
-std::string translateTsql(std::string_view tsql, const SchemaInfo& schema) {
-    return Translator(tsql, schema).run();
+std::string translateTsql(std::string_view tsql, const SchemaInfo& schema, Dialect dialect) {
+    return Translator(tsql, schema, dialect).run();
 }
 
 }  // namespace siq::ado

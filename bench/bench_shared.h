@@ -1,0 +1,62 @@
+#pragma once
+// What the recordset benchmarks share: the 200-line document written through a recordset, and
+// the timing of our side against the raw library's in the same iterations.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+
+namespace siq::bench {
+
+constexpr int kDocumentLines = 200;
+
+// The lines of one document into detail_rs, through a recordset, in one save transaction.
+inline void recordsetWrite(const std::shared_ptr<ado::Connection>& conn) {
+    using namespace siq::ado;
+    const siq::Date created = siq::makeDate(2024, 1, 5, 10, 30, 0);
+    conn->BeginTrans();
+    Recordset rs;
+    rs.Open("select * from detail_rs where idShopId=1 and 1 = 2 ", conn, adOpenKeyset,
+            adLockOptimistic);
+    for (int line = 0; line < kDocumentLines; ++line) {
+        rs.AddNew();
+        rs.Fields("idInvoiceId").setValue(42);
+        rs.Fields("idShopId").setValue(1);
+        rs.Fields("iditemid").setValue(line);
+        rs.Fields("idpquantity").setValue(2.5);
+        rs.Fields("idunitprice").setValue(12.75);
+        rs.Fields("idgodownid").setValue(1);
+        rs.Fields("locationid").setValue(1);
+        rs.Fields("iddescription").setValue("blue shirt");
+        rs.Fields("idguarantee").setValue("one year");
+        rs.Fields("idcreated").setValue(created);
+    }
+    rs.UpdateBatch();
+    rs.Close();
+    conn->CommitTrans();
+}
+
+// Runs raw, then ours, in every iteration; reports ours as the time and ours / raw as ratio.
+template <class Raw, class Ours>
+void compare(benchmark::State& state, const char* name, Raw raw, Ours ours) {
+    using Clock = std::chrono::steady_clock;
+    double rawSeconds = 0, oursSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        raw();
+        auto t1 = Clock::now();
+        ours();
+        auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        oursSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["ratio"] = oursSeconds / rawSeconds;
+    std::printf("ratio %s %.2fx\n", name, oursSeconds / rawSeconds);
+}
+
+}  // namespace siq::bench
