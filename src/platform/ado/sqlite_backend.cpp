@@ -6,6 +6,7 @@
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/sqlserver_functions.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_translator.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
@@ -18,7 +19,7 @@ constexpr int kBusyTimeoutMs = 10000;
 constexpr size_t kCacheLimit = 512;
 
 [[noreturn]] void raise(const std::string& message, const std::string& statement) {
-    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
 bool contains(const std::string& lowerText, const char* part) {
