@@ -21,5 +21,6 @@ function(siq_test name)
     target_compile_definitions(test_${name} PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${label})
+        PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${label}
+                   TIMEOUT ${SIQ_TEST_TIMEOUT})
 endfunction()

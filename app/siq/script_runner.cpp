@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/ado/postgres_backend.h"
+#include "platform/ado/statement_limit.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/error.h"
@@ -106,7 +109,13 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
                            : database.empty() ? workspace.databasePath()
                                               : database};
         ScriptSession session(std::move(setup), parseScript(text), out);
-        return session.run();
+        ado::takeStoppedStatement();
+        FileResult result = session.run();
+        if (const std::string stopped = ado::takeStoppedStatement(); !stopped.empty()) {
+            out << file << ":0: " << stopped << "\n";
+            ++result.failed;
+        }
+        return result;
     } catch (const AutomationError& e) {
         out << file << ":0: aborted: " << e.description() << "\n";
     } catch (const std::exception& e) {
@@ -121,7 +130,15 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
     ScriptOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--keep" || word == "--db") {
+        if (word == "--statement-limit") {
+            int seconds = 0;
+            const std::string value = i + 1 < args.size() ? args[++i] : "";
+            const auto [end, ec] =
+                std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc() || end != value.data() + value.size() || seconds < 1)
+                throw std::invalid_argument("--statement-limit needs a number of seconds");
+            options.statementLimitSeconds = seconds;
+        } else if (word == "--keep" || word == "--db") {
             if (i + 1 >= args.size()) throw std::invalid_argument(word + " needs a value");
             (word == "--keep" ? options.keepDir : options.database) = args[++i];
         } else if (word.starts_with("--")) {
@@ -144,6 +161,7 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
         database = fs::absolute(options.database).string();
     }
     // The machine the component runs on: the database's procedures and the suite's components.
+    ado::setStatementTimeLimit(std::chrono::seconds(options.statementLimitSeconds));
     registerShopProcedures();
     suite::registerSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);

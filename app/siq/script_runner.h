@@ -1,5 +1,6 @@
 #pragma once
-// siq script [--keep DIR] [--db FILE] FILE...: each scenario file on its own fresh workspace.
+// siq script [--keep DIR] [--db FILE] [--statement-limit SECONDS] FILE...: each scenario file
+// on its own fresh workspace.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@ namespace siq::script {
 
 struct ScriptOptions {
     std::vector<std::string> files;
-    std::string keepDir;   // keep the workspace here (one folder per file when several)
-    std::string database;  // run against this database instead of a fresh one
+    std::string keepDir;             // keep the workspace here (one folder per file when several)
+    std::string database;            // run against this database instead of a fresh one
+    int statementLimitSeconds = 60;  // a statement running longer is stopped and fails the file
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.

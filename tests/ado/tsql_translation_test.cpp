@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ado_fixture.h"
+#include "platform/ado/statement_text.h"
 #include "platform/automation/error.h"
 
 namespace siq::ado::testing {
@@ -179,6 +180,99 @@ TEST_F(AdoTest, FailuresNameTheCauseAndTheStatement) {
         }
     }
     EXPECT_EQ(rows("select count(*) from hdr"), "4");  // nothing was deleted
+}
+
+// Hostile statements end in a clear error or a right answer, never in a crash, a hang or
+// undefined behaviour (the sanitizer build runs these too).
+TEST_F(AdoTest, HostileStatementsGiveClearErrors) {
+    struct Bad {
+        std::string sql;
+        const char* part;
+    };
+    const std::string deep = "select " + std::string(5000, '(') + "1" + std::string(5000, ')');
+    const Bad bad[] = {
+        {deep, "Parentheses nested too deeply (more than 40 levels)"},
+        {"select cast(1 as varchar(99999999999))",
+         "The size (99999999999) given to the type 'varchar' exceeds the maximum allowed for any "
+         "data type (8000)"},
+        {"select cast(1 as varchar(999999999999999999999))",
+         "The size (999999999999999999999) given to the type 'varchar' is not valid"},
+        {"select cast('' as char(8001))", "the type 'char' exceeds the maximum allowed"},
+        {"select cast('' as nchar(4001))",
+         "the type 'nchar' exceeds the maximum allowed for any "
+         "data type (4000)"},
+        {"select cast('' as char(2147483647))", "exceeds the maximum allowed"},
+        {"select cast(1 as decimal(99, 2))", "precision 99 is greater than the maximum"},
+        {"select sqlserver_varchar('', -1, -1, 1)",
+         "Unsupported T-SQL construct 'sqlserver_varchar'"},
+        {"select [SQLSERVER_LEN]('a')", "Unsupported T-SQL construct 'SQLSERVER_LEN'"},
+        {"select x.sqlserver_add from hdr x", "'sqlserver_add'"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            conn->Execute(b.sql);
+            ADD_FAILURE() << "no error for " << b.sql.substr(0, 80);
+        } catch (const AutomationError& e) {
+            EXPECT_NE(e.description().find(b.part), std::string::npos) << e.description();
+        }
+    }
+    EXPECT_EQ(rows("select " + std::string(40, '(') + "1" + std::string(40, ')')), "1");
+    EXPECT_EQ(rows("select substring('abc', 9223372036854775807, 10), substring('abc', 2, "
+                   "9223372036854775807)"),
+              ",bc");
+    EXPECT_EQ(rows("select length(cast('ab' as char(8000))), rtrim(cast('ab' as char(8000))), "
+                   "len(cast('' as nchar(4000))), length(cast('é' as nchar(3)))"),
+              "8000,ab,0,3");
+    EXPECT_EQ(rows("select cast('x' as nvarchar(max))"), "x");
+}
+
+TEST_F(AdoTest, PaddingIsLinearInTheLength) {
+    // 2,000 rows of char(8000) padded blank by blank took many seconds
+    conn->Execute("create table many (n integer)");
+    conn->Execute(
+        "insert into many with recursive r(n) as (select 1 union all select n + 1 from r "
+        "where n < 2000) select n from r");
+    EXPECT_EQ(rows("select count(*), sum(length(cast('' as char(8000)))) from many"),
+              "2000,16000000");
+}
+
+TEST_F(AdoTest, LargeDecimalsConvertToTheirFullText) {
+    conn->Execute("update hdr set ihInvoiceAmount = 1e300 where ihInvoiceId = 1");
+    const std::string text = rows(
+        "select convert(varchar(400), ihInvoiceAmount) from hdr where "
+        "ihInvoiceId = 1");
+    EXPECT_EQ(text.size(), 304u);
+    EXPECT_EQ(text.substr(0, 40), "1000000000000000052504760255204420248704");
+    EXPECT_EQ(text.substr(301), ".00");
+    conn->Execute("update hdr set ihInvoiceAmount = 1.7976931348623157e308 where ihInvoiceId = 2");
+    EXPECT_EQ(rows("select convert(varchar(400), ihInvoiceAmount) from hdr where ihInvoiceId = 2")
+                  .substr(303),
+              "858368.00");
+}
+
+TEST_F(AdoTest, StatementsHaveASizeLimitAndErrorsQuoteTheirBeginning) {
+    const std::string huge = "select '" + std::string(kMaxStatementBytes, 'x') + "'";
+    try {
+        conn->Execute(huge);
+        ADD_FAILURE() << "a statement over the limit ran";
+    } catch (const AutomationError& e) {
+        EXPECT_NE(e.description().find("Statement too long (" + std::to_string(huge.size()) +
+                                       " bytes; at most 1048576)"),
+                  std::string::npos);
+        EXPECT_LT(e.description().size(), 400u);
+    }
+    const std::string longBad =
+        "select * from nosuch where x in ('" + std::string(5000, 'y') + "')";
+    try {
+        conn->Execute(longBad);
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_NE(e.description().find("no such table: nosuch [in: select * from nosuch where x"),
+                  std::string::npos);
+        EXPECT_NE(e.description().find("... (" + std::to_string(longBad.size()) + " bytes)]"),
+                  std::string::npos);
+        EXPECT_LT(e.description().size(), 400u);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/automation/error.h"
 
 namespace siq {
@@ -12,9 +14,15 @@ TEST(Variant, TextForms) {
         Variant v;
         const char* text;
     } cases[] = {
-        {Variant(), ""},          {Variant::null(), ""},           {Variant(true), "True"},
-        {Variant(false), "False"}, {Variant(42), "42"},             {Variant(1234.5), "1234.5"},
-        {Variant(0.1 + 0.2), "0.3"}, {Variant(-2.0), "-2"},        {Variant(1e20), "1E+20"},
+        {Variant(), ""},
+        {Variant::null(), ""},
+        {Variant(true), "True"},
+        {Variant(false), "False"},
+        {Variant(42), "42"},
+        {Variant(1234.5), "1234.5"},
+        {Variant(0.1 + 0.2), "0.3"},
+        {Variant(-2.0), "-2"},
+        {Variant(1e20), "1E+20"},
         {Variant(makeDate(2026, 12, 12)), "2026-12-12"},
         {Variant(makeDate(2026, 12, 12, 8, 5, 9)), "2026-12-12 08:05:09"},
     };
@@ -52,6 +60,31 @@ TEST(Variant, Dates) {
     EXPECT_FALSE(parseDate("2026-02-30", d));
     EXPECT_FALSE(parseDate("12/12/2026", d));
     EXPECT_EQ(Variant("2026-01-02").toDate(), makeDate(2026, 1, 2));
+}
+
+// A number becomes a date only within 100-01-01 .. 9999-12-31; beyond it (or NaN) is Overflow.
+TEST(Variant, DatesOutsideTheRangeOverflow) {
+    const auto overflows = [](auto&& f) {
+        try {
+            f();
+        } catch (const AutomationError& e) {
+            return e.number() == err::Overflow;
+        }
+        return false;
+    };
+    const double outside[] = {1e19, -1e19, std::nan(""), 2958466.0, -657435.0, HUGE_VAL};
+    for (double days : outside) {
+        SCOPED_TRACE(days);
+        EXPECT_TRUE(overflows([&] { Variant(days).toDate(); }));
+        EXPECT_TRUE(overflows([&] { checkedDate(days); }));
+        EXPECT_TRUE(overflows([&] { dateToIso(Date{days}); }));
+        EXPECT_TRUE(overflows([&] { Variant(Date{days}).toString(); }));
+    }
+    EXPECT_EQ(dateToIso(Variant(-657434.0).toDate()), "0100-01-01 00:00:00");
+    EXPECT_EQ(dateToIso(Variant(2958465.5).toDate()), "9999-12-31 12:00:00");
+    Date d;
+    EXPECT_FALSE(parseDate("0099-12-31", d));
+    EXPECT_TRUE(parseDate("0100-01-01", d));
 }
 
 TEST(Variant, Equality) {

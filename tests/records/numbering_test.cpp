@@ -71,3 +71,14 @@ TEST_F(Numbering, NextIdPerShop) {
     ctx.intShopID = 3;
     EXPECT_EQ(nextDocumentId(ctx), 1);
 }
+
+// The counter strips the prefix by its length in characters: "Ö-" is two, in three bytes.
+TEST_F(Numbering, NonAsciiPrefixCountsCharacters) {
+    conn->Execute(
+        "update aPrefix set Prefix = 'Ö-' where ShopId = 1 and FinancialId = 2 "
+        "and InterfaceID = 5010");
+    EXPECT_EQ(nextDocumentNumber(ctx), "Ö-1");
+    addHeader(1, 20, "Ö-12");
+    addHeader(1, 21, "Ö-9");
+    EXPECT_EQ(nextDocumentNumber(ctx), "Ö-13");
+}

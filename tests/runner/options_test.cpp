@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "demo/demo_database.h"
+#include "platform/ado/statement_limit.h"
 #include "run_helper.h"
 #include "test_forms.h"
 
@@ -59,6 +61,32 @@ TEST(ScriptOptionsTest, DbRunsEveryFileAgainstTheGivenDatabase) {
         options);
     EXPECT_EQ(run.text, "2 passed, 0 failed\n");
     testing::restoreRegister();
+}
+
+// A statement that never ends is stopped at the limit, named, and fails the file.
+TEST(ScriptOptionsTest, StatementLimitStopsAStatementThatRunsOn) {
+    EXPECT_EQ(parseScriptArgs({"a.scn"}).statementLimitSeconds, 60);
+    EXPECT_EQ(parseScriptArgs({"--statement-limit", "5", "a.scn"}).statementLimitSeconds, 5);
+    for (const auto& bad :
+         std::vector<std::vector<std::string>>{{"a.scn", "--statement-limit"},
+                                               {"--statement-limit", "0", "a.scn"},
+                                               {"--statement-limit", "5s", "a.scn"}}) {
+        EXPECT_THROW(parseScriptArgs(bad), std::invalid_argument);
+    }
+    ScriptOptions options;
+    options.statementLimitSeconds = 1;
+    const auto run = testing::runTexts(
+        {"expect-sql \"with recursive r(n) as (select 1 union all select n + 1 from r) "
+         "select count(*) from r\" 1\n"},
+        options);
+    EXPECT_NE(run.text.find("The statement ran longer than 1 s and was stopped [in: with "
+                            "recursive r(n)"),
+              std::string::npos)
+        << run.text;
+    EXPECT_NE(run.text.find("case1.scn:0: The statement ran longer than 1 s"), std::string::npos)
+        << run.text;
+    EXPECT_EQ(run.status, 1);
+    ado::setStatementTimeLimit(std::chrono::milliseconds(0));
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ Variant fromC(const SiqVariant& v) {
         case SIQ_VT_R8:
             return Variant(v.u.r8);
         case SIQ_VT_DATE:
-            return Variant(Date{v.u.date});
+            return Variant(checkedDate(v.u.date));
         case SIQ_VT_STRING:
             return Variant(std::string(v.u.str ? v.u.str : ""));
         case SIQ_VT_BOOL:

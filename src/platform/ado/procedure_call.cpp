@@ -4,6 +4,7 @@
 
 #include "platform/ado/ado_types.h"
 #include "platform/ado/procedure_registry.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_tokens.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
@@ -13,8 +14,7 @@ namespace siq::ado {
 namespace {
 
 [[noreturn]] void raise(const std::string& message, std::string_view sql) {
-    throw AutomationError(kProviderError, kErrorSource,
-                          message + " [in: " + std::string(sql) + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(sql));
 }
 
 // The first word of the text, cheaply, without tokenizing the whole statement.

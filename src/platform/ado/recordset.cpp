@@ -7,6 +7,7 @@
 #include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/procedure_call.h"
+#include "platform/ado/statement_text.h"
 #include "platform/automation/error.h"
 
 namespace siq::ado {
@@ -70,7 +71,7 @@ std::shared_ptr<Recordset> Recordset::fromRows(std::vector<std::string> columns,
 }
 
 void Recordset::fail(const std::string& message) const {
-    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + source_ + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(source_));
 }
 
 void Recordset::buildFields(std::vector<std::string> names) {
@@ -207,8 +208,9 @@ void Recordset::requireCurrentRow() const {
 void Recordset::requireUpdatable() const {
     requireOpen();
     if (!rows_ || rows_->table.empty() || lock_ == adLockReadOnly)
-        throw AutomationError(kNotAllowed, kErrorSource,
-                              "Current Recordset does not support updating. [in: " + source_ + "]");
+        throw AutomationError(
+            kNotAllowed, kErrorSource,
+            "Current Recordset does not support updating." + inStatement(source_));
 }
 
 bool Recordset::Eof() const {

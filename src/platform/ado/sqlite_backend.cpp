@@ -3,6 +3,7 @@
 
 #include <mutex>
 #include <optional>
+#include <chrono>
 #include <unordered_map>
 
 #include "platform/ado/ado_types.h"
@@ -11,6 +12,8 @@
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/ado/sqlserver_functions.h"
+#include "platform/ado/statement_limit.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_translator.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
@@ -48,8 +51,16 @@ void takeNowFromTheClock() {
 constexpr int kBusyTimeoutMs = 10000;
 constexpr size_t kCacheLimit = 512;
 
+// When the step under way on this thread must stop (with a statement time limit set).
+thread_local std::chrono::steady_clock::time_point stepDeadline =
+    std::chrono::steady_clock::time_point::max();
+
+int pastDeadline(void*) {
+    return std::chrono::steady_clock::now() > stepDeadline ? 1 : 0;
+}
+
 [[noreturn]] void raise(const std::string& message, const std::string& statement) {
-    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
 [[noreturn]] void rowNotFound(const std::string& statement) {
@@ -226,11 +237,16 @@ class SqliteStatement : public Statement {
         if (rc != SQLITE_OK) raise(sqlite3_errmsg(sqlite3_db_handle(st_)), shown_);
     }
     bool step() override {
+        const auto limit = statementTimeLimit();
+        if (limit.count() > 0) stepDeadline = std::chrono::steady_clock::now() + limit;
         const int rc = sqlite3_step(st_);
+        stepDeadline = std::chrono::steady_clock::time_point::max();
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         const std::string msg = sqlite3_errmsg(sqlite3_db_handle(st_));
         sqlite3_reset(st_);
+        if (rc == SQLITE_INTERRUPT && limit.count() > 0)
+            throw AutomationError(kProviderError, kErrorSource, stoppedStatementMessage(shown_));
         raise(msg, shown_);
     }
     void reset() override { sqlite3_reset(st_); }
@@ -332,6 +348,8 @@ class SqliteBackend : public Backend {
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
         registerSqlServerFunctions(db_);
+        if (statementTimeLimit().count() > 0)
+            sqlite3_progress_handler(db_, 1000, pastDeadline, nullptr);
     }
     ~SqliteBackend() override { close(); }
 

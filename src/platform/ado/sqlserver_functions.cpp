@@ -98,7 +98,8 @@ void substringFn(sqlite3_context* ctx, int, sqlite3_value** a) {
             ctx, "Invalid length parameter passed to the substring function.", -1);
     const std::string_view s = textOf(a[0]);
     const sqlite3_int64 first = start < 1 ? 1 : start;
-    const sqlite3_int64 last = start + len - 1;  // inclusive, 1-based
+    sqlite3_int64 last;  // inclusive, 1-based; a start and length past the largest run to its end
+    if (__builtin_add_overflow(start, len - 1, &last)) last = INT64_MAX;
     if (last < first) return resultText(ctx, "");
     const size_t b = byteOffset(s, static_cast<size_t>(first - 1));
     const size_t e = byteOffset(s, static_cast<size_t>(last));
@@ -184,6 +185,7 @@ bool numberOf(sqlite3_value* v, double& out) {
 
 // Half away from zero, as for an exact decimal: 2.675 (held as 2.67499..) gives 2.68.
 double roundHalfAway(double v, int scale) {
+    if (!(std::fabs(v) < 9007199254740992.0)) return v;  // already whole (or not finite)
     const double f = std::pow(10.0, scale);
     double x = v * f;
     const double frac = std::fabs(x - std::trunc(x));
@@ -218,15 +220,15 @@ void floatFn(sqlite3_context* ctx, int, sqlite3_value** a) {
 void varcharFn(sqlite3_context* ctx, int, sqlite3_value** a) {
     const int t = sqlite3_value_type(a[0]);
     if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
-    const size_t n = static_cast<size_t>(sqlite3_value_int(a[1]));
+    const size_t n = static_cast<size_t>(std::max(sqlite3_value_int(a[1]), 0));
     const int scale = sqlite3_value_int(a[2]);
     const bool pad = sqlite3_value_int(a[3]) != 0;
     std::string s;
     double d = 0;
     if (scale >= 0 && numberOf(a[0], d)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*f", scale, roundHalfAway(d, scale));
-        s = buf;
+        const double rounded = roundHalfAway(d, scale);
+        s.resize(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", scale, rounded)));
+        std::snprintf(s.data(), s.size() + 1, "%.*f", scale, rounded);
         if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     } else if (t == SQLITE_INTEGER) {
         s = std::to_string(sqlite3_value_int64(a[0]));
@@ -239,8 +241,10 @@ void varcharFn(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (t != SQLITE_TEXT && charCount(s) > n)
         return sqlite3_result_error(
             ctx, "Arithmetic overflow error converting numeric to data type varchar.", -1);
-    if (pad)
-        while (charCount(s) < n) s += ' ';
+    if (pad) {
+        const size_t count = charCount(s);
+        if (count < n) s.append(n - count, ' ');
+    }
     resultText(ctx, s);
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/ado/ado_types.h"
+#include "platform/ado/statement_text.h"
 #include "platform/automation/error.h"
 
 namespace siq::ado {
@@ -22,7 +23,7 @@ bool isDigit(char c) {
 
 [[noreturn]] void unterminated(const char* what, std::string_view sql) {
     throw AutomationError(kProviderError, kErrorSource,
-                          std::string("Unclosed ") + what + " [in: " + std::string(sql) + "]");
+                          std::string("Unclosed ") + what + inStatement(sql));
 }
 
 }  // namespace

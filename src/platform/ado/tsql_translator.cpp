@@ -1,10 +1,12 @@
 #include "platform/ado/tsql_translator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/ado/ado_types.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_tokens.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
@@ -18,6 +20,10 @@ struct Node {
     bool group = false;  // a parenthesised group; its content in kids
     std::vector<Node> kids;
 };
+
+// Parentheses nest no deeper than this: the translation recurses once per level, and SQLite's
+// own parser gives up soon after.
+constexpr int kMaxNesting = 40;
 
 enum class ItemKind { Primary, Operator, Other };
 
@@ -72,6 +78,9 @@ class Translator {
         : sql_(sql), schema_(schema), pg_(dialect == Dialect::Postgres) {}
 
     std::string run() {
+        if (sql_.size() > kMaxStatementBytes)
+            fail("Statement too long (" + std::to_string(sql_.size()) + " bytes; at most " +
+                 std::to_string(kMaxStatementBytes) + ")");
         std::vector<Token> tokens = tokenizeTsql(sql_);
         size_t first = 0;
         while (first < tokens.size() && tokens[first].kind == TokenKind::Space) ++first;
@@ -85,19 +94,23 @@ class Translator {
     }
 
   private:
+    [[noreturn]] void fail(const std::string& message) const {
+        throw AutomationError(kProviderError, kErrorSource, message + inStatement(sql_));
+    }
     [[noreturn]] void unsupported(const std::string& construct) const {
-        throw AutomationError(
-            kProviderError, kErrorSource,
-            "Unsupported T-SQL construct '" + construct + "' [in: " + std::string(sql_) + "]");
+        fail("Unsupported T-SQL construct '" + construct + "'");
     }
 
-    std::vector<Node> parse(std::vector<Token>& tokens, size_t& pos, bool inGroup) {
+    std::vector<Node> parse(std::vector<Token>& tokens, size_t& pos, bool inGroup, int depth = 0) {
         std::vector<Node> nodes;
         while (pos < tokens.size()) {
             Token& t = tokens[pos++];
             if (t.kind == TokenKind::Space) continue;
             if (t.kind == TokenKind::Symbol && t.text == "(") {
-                Node g{t, true, parse(tokens, pos, true)};
+                if (depth >= kMaxNesting)
+                    fail("Parentheses nested too deeply (more than " + std::to_string(kMaxNesting) +
+                         " levels)");
+                Node g{t, true, parse(tokens, pos, true, depth + 1)};
                 nodes.push_back(std::move(g));
             } else if (t.kind == TokenKind::Symbol && t.text == ")") {
                 if (!inGroup) unsupported("unbalanced )");
@@ -242,12 +255,19 @@ class Translator {
         return it;
     }
 
+    // The functions this translation writes are its own: a statement cannot name them.
+    void refuseInternalName(const std::string& name) const {
+        if (lowerAscii(name).starts_with("sqlserver_")) unsupported(name);
+    }
+
     // name, qualifier.name, qualifier.* as one item
     size_t nameItem(const std::vector<Node>& nodes, size_t i, std::vector<Item>& items) {
+        refuseInternalName(nodes[i].tok.text);
         Item it{nameText(nodes[i]), ItemKind::Primary};
         it.column = nodes[i].tok.text;
         while (i + 2 < nodes.size() && isSymbol(nodes[i + 1], ".") &&
                (isName(nodes[i + 2]) || isSymbol(nodes[i + 2], "*"))) {
+            if (isName(nodes[i + 2])) refuseInternalName(nodes[i + 2].tok.text);
             it.text +=
                 "." + (isSymbol(nodes[i + 2], "*") ? std::string("*") : nameText(nodes[i + 2]));
             it.column = isSymbol(nodes[i + 2], "*") ? std::string() : nodes[i + 2].tok.text;
@@ -272,6 +292,7 @@ class Translator {
         if (lw == "cast") return castCall(args);
         if (lw == "convert") return convertCall(args);
         if (unsupportedFunctions().count(lw)) unsupported(written + "()");
+        refuseInternalName(written);
         auto it = renamedFunctions().find(lw);
         const std::string name = pg_ && lw == "isnull"            ? std::string("sqlserver_isnull")
                                  : it != renamedFunctions().end() ? it->second
@@ -299,8 +320,45 @@ class Translator {
 
     struct TargetType {
         std::string name;
-        std::vector<int> params;
+        std::vector<long long> params;
     };
+
+    long long typeParameter(const std::string& digits, const std::string& type) const {
+        long long v = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (ec != std::errc() || end != digits.data() + digits.size())
+            fail("The size (" + digits + ") given to the type '" + type + "' is not valid");
+        return v;
+    }
+
+    // SQL Server's own limits: longer texts and wider decimals are refused, as there.
+    void checkTarget(const TargetType& t) const {
+        const bool text = t.name == "varchar" || t.name == "char";
+        const bool wide = t.name == "nvarchar" || t.name == "nchar";
+        if ((text || wide) && !t.params.empty()) {
+            const long long most = wide ? 4000 : 8000;
+            const long long n = t.params[0];
+            if (n < 1)
+                fail("Length or precision specification " + std::to_string(n) + " is invalid");
+            if (n > most)
+                fail("The size (" + std::to_string(n) + ") given to the type '" + t.name +
+                     "' exceeds the maximum allowed for any data type (" + std::to_string(most) +
+                     ")");
+        }
+        if (t.name == "decimal" || t.name == "numeric" || t.name == "dec") {
+            const long long precision = t.params.empty() ? 18 : t.params[0];
+            const long long scale = t.params.size() < 2 ? 0 : t.params[1];
+            if (precision < 1)
+                fail("Length or precision specification " + std::to_string(precision) +
+                     " is invalid");
+            if (precision > 38)
+                fail("Specified column precision " + std::to_string(precision) +
+                     " is greater than the maximum precision of 38");
+            if (scale > precision)
+                fail("The scale " + std::to_string(scale) +
+                     " must be less than or equal to the precision " + std::to_string(precision));
+        }
+    }
 
     TargetType targetType(const std::vector<Node>& type, const char* construct) {
         TargetType t;
@@ -309,14 +367,15 @@ class Translator {
         if (type.size() >= 2 && type[1].group) {
             for (const auto& part : splitOnCommas(type[1].kids)) {
                 if (part.size() == 1 && part[0].tok.kind == TokenKind::Number)
-                    t.params.push_back(std::stoi(part[0].tok.text));
+                    t.params.push_back(typeParameter(part[0].tok.text, t.name));
                 else if (part.size() == 1 && iequals(part[0].tok.text, "max"))
-                    t.params.push_back(8000);
+                    t.params.push_back(t.name.starts_with("n") ? 4000 : 8000);
                 else
                     unsupported(std::string(construct) + " to " + t.name);
             }
         }
         if (type.size() > 2) unsupported(std::string(construct) + " to " + t.name);
+        checkTarget(t);
         return t;
     }
 
@@ -348,7 +407,7 @@ class Translator {
         if (expr.empty()) unsupported(std::string(construct) + " of nothing");
         const TargetType t = targetType(type, construct);
         const std::string x = level(expr);
-        const auto param = [&](size_t i, int dflt) {
+        const auto param = [&](size_t i, long long dflt) {
             return i < t.params.size() ? t.params[i] : dflt;
         };
         if (t.name == "int" || t.name == "integer" || t.name == "bigint" || t.name == "smallint" ||

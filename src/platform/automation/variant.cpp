@@ -46,6 +46,8 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 }
 
 constexpr int64_t kEpochOffset = 25569;  // 1970-01-01 as an automation date
+constexpr double kDayBeforeFirst = -657435;  // 99-12-31
+constexpr double kDayAfterLast = 2958466;    // 10000-01-01
 
 bool readInt(std::string_view s, size_t& pos, size_t digits, int& out) {
     if (pos + digits > s.size()) return false;
@@ -100,6 +102,12 @@ std::string numberToText(double d) {
     return s;
 }
 
+Date checkedDate(double days) {
+    if (!(days > kDayBeforeFirst && days < kDayAfterLast))
+        throw AutomationError(err::Overflow, "", "Overflow");
+    return Date{days};
+}
+
 Date makeDate(int year, int month, int day, int hour, int minute, int second) {
     const int64_t days =
         daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
@@ -109,6 +117,7 @@ Date makeDate(int year, int month, int day, int hour, int minute, int second) {
 }
 
 void splitDate(Date dt, int& year, int& month, int& day, int& hour, int& minute, int& second) {
+    checkedDate(dt.days);
     double whole = std::floor(dt.days);
     int64_t secs = std::llround((dt.days - whole) * 86400.0);
     if (secs >= 86400) {
@@ -153,7 +162,8 @@ bool parseDate(std::string_view text, Date& out) {
         }
         if (p != s.size()) return false;
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59) return false;
+    if (y < 100 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 59)
+        return false;
     out = makeDate(y, mo, d, h, mi, se);
     int cy, cm, cd, ch, cmi, cs;
     splitDate(out, cy, cm, cd, ch, cmi, cs);
@@ -278,7 +288,7 @@ Date Variant::toDate() const {
             throw typeMismatch();
         }
         default:
-            return Date{toDouble()};
+            return checkedDate(toDouble());
     }
 }
 

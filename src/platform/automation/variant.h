@@ -75,7 +75,9 @@ bool parseNumber(std::string_view text, double& out);
 // The shortest decimal text that reads back as the same double, without exponent below 1e15.
 std::string numberToText(double d);
 
-// Calendar helpers for automation dates.
+// Calendar helpers for automation dates, which run from 100-01-01 to 9999-12-31.
+// A number outside that range (or NaN) raises Overflow (6) where it would become a date.
+Date checkedDate(double days);
 Date makeDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 void splitDate(Date d, int& year, int& month, int& day, int& hour, int& minute, int& second);
 // Reads "yyyy-mm-dd", "yyyy-mm-dd HH:MM[:SS]", "yyyy-mm-ddTHH:MM:SS" and "yyyymmdd".
