@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake make g++ libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev pkg-config ccache)
+packages=(cmake make g++ libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev pkg-config ccache
+          libcairo2-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -81,6 +81,7 @@ void createWorkspace(const std::string& dir) {
     if (fs::exists(db)) fail("Database '" + db.string() + "' exists already");
     writeFile(root / "ShopSetting.txt", demoShopSettings());
     writeFile(root / "siq.conf", demoConf());
+    writeFile(root / "datasources.conf", demoDataSources());
     const std::pair<const char*, std::string_view> reports[] = {
         {"rptsplinvoiceQuotation.rpt", reportQuotation()},
         {"rptsplinvoiceQuotationWithTax.rpt", reportQuotationWithTax()},

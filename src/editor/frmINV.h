@@ -14,6 +14,7 @@
 #include "common/bill_columns.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
+#include "printing/report_session.h"
 #include "suite/common_db.h"
 #include "suite/common_gen.h"
 
@@ -146,7 +147,12 @@ class frmINV : public forms::Form {
     // frmINV_received.cpp).
     void spreadReceivedAmount(double accepted);
 
+    // The report-engine preview of the document loaded through the return number
+    // (frmINV_print.cpp).
+    void cmdpreview_Click();
+
   private:
+    printing::ReportSession previewReport_;  // kept so the preview outlives the click
     void layoutControls();
     void hookEvents();
 

@@ -24,13 +24,32 @@ Variant invoke(Dispatch& object, int id, InvokeKind kind, std::vector<Variant> a
     return object.invoke(id, kind, args);
 }
 
-void setParameter(Dispatch& parameters, const char* name, Variant value) {
-    auto field =
-        invoke(parameters, report::dispid::Item, InvokeKind::Method, {Variant(name)}).toObject();
+}  // namespace
+
+ReportSession openReport(const std::string& reportPath) {
+    ReportSession s;
+    s.application = openReportEngine();
+    s.report = invoke(*s.application, report::dispid::OpenReport, InvokeKind::Method,
+                      {Variant(reportPath)})
+                   .toObject();
+    s.options =
+        invoke(*s.report, report::dispid::PrintWindowOptions, InvokeKind::PropertyGet).toObject();
+    s.parameters =
+        invoke(*s.report, report::dispid::ParameterFields, InvokeKind::PropertyGet).toObject();
+    return s;
+}
+
+void setReportParameter(Dispatch& parameters, const Variant& key, Variant value) {
+    auto field = invoke(parameters, report::dispid::Item, InvokeKind::Method, {key}).toObject();
     invoke(*field, report::dispid::SetCurrentValue, InvokeKind::Method, {std::move(value)});
 }
 
-}  // namespace
+void showPreview(const ReportSession& s, const std::string& title) {
+    for (int id : kWindowSwitches) invoke(*s.options, id, InvokeKind::PropertyPut, {Variant(true)});
+    invoke(*s.report, report::dispid::Preview, InvokeKind::Method,
+           {Variant(title), Variant(0), Variant(0), Variant(0), Variant(0),
+            Variant(kMaximizedWindowStyle)});
+}
 
 std::string fnGetReportPath() {
     const std::string choice = rawSetting("PosReportToBePrinted");
@@ -50,24 +69,15 @@ std::string fnGetReportPath() {
 }
 
 ReportSession previewSpecialInvoice(const std::string& reportPath, const Variant& documentIdValue) {
-    ReportSession s;
-    s.application = openReportEngine();
-    s.report = invoke(*s.application, report::dispid::OpenReport, InvokeKind::Method,
-                      {Variant(reportPath)})
-                   .toObject();
-    s.options =
-        invoke(*s.report, report::dispid::PrintWindowOptions, InvokeKind::PropertyGet).toObject();
-    s.parameters =
-        invoke(*s.report, report::dispid::ParameterFields, InvokeKind::PropertyGet).toObject();
+    ReportSession s = openReport(reportPath);
     const auto& ctx = callerContext();
-    setParameter(*s.parameters, "strReportname", Variant("Special Invoice "));
-    setParameter(*s.parameters, "strUserName", Variant(fnGetUserName(ctx.intUserID)));
-    setParameter(*s.parameters, "intshopid", Variant(static_cast<long>(ctx.intShopID)));
-    setParameter(*s.parameters, "intinvoiceid", documentIdValue);
-    for (int id : kWindowSwitches) invoke(*s.options, id, InvokeKind::PropertyPut, {Variant(true)});
-    invoke(*s.report, report::dispid::Preview, InvokeKind::Method,
-           {Variant("Special Invoice"), Variant(0), Variant(0), Variant(0), Variant(0),
-            Variant(kMaximizedWindowStyle)});
+    setReportParameter(*s.parameters, Variant("strReportname"), Variant("Special Invoice "));
+    setReportParameter(*s.parameters, Variant("strUserName"),
+                       Variant(fnGetUserName(ctx.intUserID)));
+    setReportParameter(*s.parameters, Variant("intshopid"),
+                       Variant(static_cast<long>(ctx.intShopID)));
+    setReportParameter(*s.parameters, Variant("intinvoiceid"), documentIdValue);
+    showPreview(s, "Special Invoice");
     return s;
 }
 

@@ -21,6 +21,16 @@ struct ReportSession {
     std::shared_ptr<Dispatch> parameters;
 };
 
+// The engine's steps, shared by every screen that prints through it. Each raises what the
+// engine raises.
+// Opens the report file in a logged-on engine (openReportEngine), with its print-window options
+// and parameter fields.
+ReportSession openReport(const std::string& reportPath);
+// Sets the parameter field named (text) or numbered (1-based) by key.
+void setReportParameter(Dispatch& parameters, const Variant& key, Variant value);
+// Turns the four window switches on and previews under this title, maximized.
+void showPreview(const ReportSession& session, const std::string& title);
+
 // The report file PosReportToBePrinted chooses: "D" with the discount, "N" without, "A" asks
 // "Do you want to print discount seperately?" (Cancel raises kUserCancelledPrinting), any
 // other value "" (the engine then fails to open it).
