@@ -26,6 +26,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLines = 500;
 constexpr int kDocument = 900;
 
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 struct BillWorkspace {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("siq-bench-bill-" + std::to_string(getpid()));
@@ -35,8 +42,12 @@ struct BillWorkspace {
         std::filesystem::remove_all(dir);
         siq::demo::createWorkspace(dir.string());
         siq::setAppFolder(dir.string());
-        std::ofstream(dir / "ShopSetting.txt", std::ios::app)
-            << "printtoscreen :=0\nport :=bench.prn\nnoofrecords :=60\n";
+        std::string settings = readAll(dir / "ShopSetting.txt");
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"printtoscreen :=1", "printtoscreen :=0"},
+              {"port :=LPT1", "port :=bench.prn"}})
+            settings.replace(settings.find(from), from.size(), to);
+        std::ofstream(dir / "ShopSetting.txt", std::ios::binary | std::ios::trunc) << settings;
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::suite::registerSuiteComponents();
         auto& ctx = siq::callerContext();
@@ -45,9 +56,10 @@ struct BillWorkspace {
         ctx.intShopID = 1;
         ctx.intcompanyid = 1;
         ctx.MsgboxTitle = "Bench";
-        conn->Execute("insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
-                      "ihInvoiceDate, ihCustomerId, ihReferenceNo, ihInvoiceAmount) values (1, 900, "
-                      "'SQ900', '2026-03-10', 2, 'R', 1000)");
+        conn->Execute(
+            "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
+            "ihInvoiceDate, ihCustomerId, ihReferenceNo, ihInvoiceAmount) values (1, 900, "
+            "'SQ900', '2026-03-10', 2, 'R', 1000)");
         conn->BeginTrans();
         for (int i = 1; i <= kLines; ++i)
             conn->Execute(
@@ -64,13 +76,6 @@ struct BillWorkspace {
         std::filesystem::remove_all(dir);
     }
 };
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void BM_TextBill500Lines(benchmark::State& state) {
     BillWorkspace ws;
