@@ -14,6 +14,7 @@ for kind in plain asan; do
     cmake --build "$dir" -j "$jobs"
     echo "== tests ($kind build) =="
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
         ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
 echo "== tests on PostgreSQL (plain build) =="

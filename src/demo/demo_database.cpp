@@ -200,6 +200,7 @@ void createWorkspace(const std::string& dir, const std::string& serverDatabase) 
         conf += "Database=" + ado::postgresConnectionWithoutPassword(serverDatabase) + "\n";
     }
     writeFile(root / "siq.conf", conf);
+    writeFile(root / "datasources.conf", demoDataSources());
     const std::pair<const char*, std::string_view> reports[] = {
         {"rptsplinvoiceQuotation.rpt", reportQuotation()},
         {"rptsplinvoiceQuotationWithTax.rpt", reportQuotationWithTax()},

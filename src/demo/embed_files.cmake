@@ -1,7 +1,7 @@
 # cmake -DOUT=file.cpp -DDB_DIR=db -P embed_files.cmake: writes the files of db/ as string views.
 set(text "// Generated from db/ at build time; do not edit.\n#include \"demo/embedded_files.h\"\n\nnamespace siq::demo {\n")
 foreach(pair "schemaSql:schema.sql" "demoSql:demo.sql" "demoShopSettings:ShopSetting.txt"
-             "demoConf:siq.conf"
+             "demoConf:siq.conf" "demoDataSources:datasources.conf"
              "reportQuotation:reports/rptsplinvoiceQuotation.rpt"
              "reportQuotationWithTax:reports/rptsplinvoiceQuotationWithTax.rpt"
              "reportSpecialInvoice:reports/rptSpecialInvReturn.rpt"

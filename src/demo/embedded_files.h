@@ -8,6 +8,7 @@ std::string_view schemaSql();         // db/schema.sql
 std::string_view demoSql();           // db/demo.sql
 std::string_view demoShopSettings();  // db/ShopSetting.txt
 std::string_view demoConf();          // db/siq.conf
+std::string_view demoDataSources();   // db/datasources.conf
 
 // db/reports/*.rpt
 std::string_view reportQuotation();

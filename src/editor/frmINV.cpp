@@ -90,6 +90,7 @@ void frmINV::hookEvents() {
     Load = [this] { Form_Load(); };
     Activate = [this] { Form_Activate(); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+    cmdpreview.Click = [this] { cmdpreview_Click(); };
     QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
 
     // Header

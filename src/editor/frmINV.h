@@ -18,6 +18,7 @@
 #include "editor/line_entry_host.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
+#include "printing/report_session.h"
 #include "suite/common_db.h"
 #include "suite/common_gen.h"
 
@@ -152,7 +153,12 @@ class frmINV : public forms::Form, public LineEntryHost {
     double discountPercent() const override;
     void refreshTotals() override;
 
+    // The report-engine preview of the document loaded through the return number
+    // (frmINV_print.cpp).
+    void cmdpreview_Click();
+
   private:
+    printing::ReportSession previewReport_;  // kept so the preview outlives the click
     void layoutControls();
     void hookEvents();
 

@@ -4,6 +4,7 @@
 #include "common/module_context.h"
 #include "common/number_reader.h"
 #include "editor/frmINV.h"
+#include "printing/text_bill.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -252,6 +253,10 @@ void frmINV::Form_KeyDown(int& keyCode, int shift) {
             case forms::vbKeyF3:
                 keyCode = 0;
                 if (CustomerChosen()) OpenItemEntry("N");
+                return;
+            case forms::vbKeyF12:
+                keyCode = 0;
+                printing::CashDrawerCheck();
                 return;
             default:
                 (void)shift;

@@ -5,6 +5,7 @@
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
+#include "printing/frmPrint.h"
 #include "register/FrmMaster.h"
 
 namespace siq::entry {
@@ -14,6 +15,7 @@ void registerScreens() {
     editor::frmINV::registerForm();
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
+    printing::frmPrint::registerForm();
 }
 
 void showRegisterModal() {

@@ -84,6 +84,7 @@ void FrmMaster::layoutControls() {
     mnuPopup.setCaption("Popup");
     mnuPopup.setVisible(false);
     mnurefresh.setCaption("Refresh");
+    mnuPrintBill.setCaption("Print bill...");
     // Everything that changes data, and printing, starts disabled: only the user's rights row
     // enables them, so a user without one can look but not act.
     for (auto* b : {&cmdnew, &CmdEdit, &CmdDelete, &Cmdprev, &cmdUpdate}) b->setEnabled(false);
@@ -98,6 +99,7 @@ void FrmMaster::hookEvents() {
     Cmdprev.Click = [this] { Cmdprev_Click(); };
     CmdClose.Click = [this] { CmdClose_Click(); };
     mnurefresh.Click = [this] { mnurefresh_Click(); };
+    mnuPrintBill.Click = [this] { mnuPrintBill_Click(); };
     cboColNames.Click = [this] { cboColNames_Click(); };
     optAscend.Click = [this] { optAscend_Click(); };
     optDescend.Click = [this] { optDescend_Click(); };
@@ -345,7 +347,10 @@ void FrmMaster::flexMaster_DblClick() {
 
 void FrmMaster::flexMaster_MouseUp(int button) {
     trap("flexMaster_MouseUp", [&] {
-        if (button == forms::vbRightButton) PopupMenu(mnuPopup);
+        if (button == forms::vbRightButton) {
+            mnuPrintBill.setEnabled(Cmdprev.Enabled());
+            PopupMenu(mnuPopup);
+        }
     });
 }
 

@@ -34,6 +34,7 @@ class FrmMaster : public forms::Form {
     forms::CommandButton cmdUpdate{*this, "cmdUpdate"};
     forms::Menu mnuPopup{*this, "mnuPopup"};
     forms::Menu mnurefresh{*this, "mnurefresh", &mnuPopup};
+    forms::Menu mnuPrintBill{*this, "mnuPrintBill", &mnuPopup};
 
     // After a save: the document's row read again through the list statement narrowed by
     // the condition (e.g. "ihInvoiceId=12"); see register_rows.h.
@@ -64,6 +65,7 @@ class FrmMaster : public forms::Form {
     void Cmdprev_Click();
     void CmdClose_Click();
     void mnurefresh_Click();
+    void mnuPrintBill_Click();  // register_print_bill.cpp
     void cboColNames_Click();
     void optAscend_Click();
     void optDescend_Click();

@@ -64,10 +64,14 @@ TEST_F(RegisterPrintTest, TaxReportOnlyWhenGstIsEnabledAndActive) {
 }
 
 TEST_F(RegisterPrintTest, FailuresNeverShowThePassword) {
-    writeFile("siq.conf", "ReportUser=admin\nReportPassword=s3cret-pw\n");
+    // The logon values default to the shop's; a data source the table does not name fails.
+    writeFile("siq.conf", "ReportServer=nosuch\nReportPassword=s3cret-pw\n");
+    writeFile("reports/rptsplinvoiceQuotation.rpt",
+              "param strReportname\nparam intshopid\nparam intinvoiceid\nparam strUserName\n"
+              "query q select 1 x\nline {q.x}\n");
     try {
         printRegisterDocument("5");
-        FAIL() << "a logon without a server must fail";
+        FAIL() << "a logon to an unknown data source must fail";
     } catch (const AutomationError& e) {
         EXPECT_EQ(std::string(e.what()).find("s3cret"), std::string::npos);
     }

@@ -26,3 +26,13 @@ class PinnedClock {
 };
 
 }  // namespace siq
+
+#include "platform/automation/variant.h"
+
+namespace siq {
+
+// Holds this thread's clock at a local date and time; releaseNow lets it run again.
+void fixNow(Date d);
+void releaseNow();
+
+}  // namespace siq

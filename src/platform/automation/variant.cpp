@@ -1,5 +1,7 @@
 #include "platform/automation/variant.h"
 
+#include <optional>
+
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -176,6 +178,19 @@ std::string dateToIso(Date d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, s);
     return buf;
+}
+
+void fixNow(Date d) {
+    std::tm tm{};
+    splitDate(d, tm.tm_year, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    pinClock(std::mktime(&tm));
+}
+
+void releaseNow() {
+    pinClock(std::nullopt);
 }
 
 Date now() {

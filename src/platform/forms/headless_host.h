@@ -7,7 +7,7 @@
 // - RunModal: calls the pump for the next action until the form is no longer shown; a pump
 //   returning false (no more actions) while the form is shown raises HostAbort.
 // - SendKeys: keys wait until the current action returns, then act (focus moves for Tab).
-// - PopupMenu and StartProgram are recorded.
+// - PopupMenu, StartProgram and ShowReportPreview are recorded.
 #include <deque>
 #include <functional>
 #include <string>
@@ -52,6 +52,7 @@ class HeadlessHost : public UiHost {
     void clearBoxes() { boxes_.clear(); }
     const std::vector<PopupRecord>& popups() const { return popups_; }
     const std::vector<std::string>& startedPrograms() const { return started_; }
+    const std::vector<ReportPreview>& previews() const { return previews_; }
 
     int MsgBox(std::string_view text, int buttons, int icon, int defaultButton,
                std::string_view title) override;
@@ -59,6 +60,7 @@ class HeadlessHost : public UiHost {
     void SendKeys(std::string_view keys) override;
     void PopupMenu(Form& form, Menu& menu) override;
     double StartProgram(std::string_view commandLine, int windowStyle) override;
+    void ShowReportPreview(const ReportPreview& preview) override { previews_.push_back(preview); }
     void SetPointer(int pointer) override { pointer_ = pointer; }
     int Pointer() const override { return pointer_; }
 
@@ -74,6 +76,7 @@ class HeadlessHost : public UiHost {
     std::vector<MsgBoxRecord> boxes_;
     std::vector<PopupRecord> popups_;
     std::vector<std::string> started_;
+    std::vector<ReportPreview> previews_;
     std::string pendingKeys_;
     bool flushing_ = false;
     Pump pump_;

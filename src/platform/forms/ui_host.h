@@ -10,6 +10,13 @@ namespace siq::forms {
 class Form;
 class Menu;
 
+// A rendered report the engine hands over for its viewer window.
+struct ReportPreview {
+    std::string title;
+    int windowStyle = 0;  // 0x01CF0000: overlapped, sizable, opened maximized
+    std::string htmlPath, pdfPath, textPath;
+};
+
 class UiHost {
   public:
     virtual ~UiHost() = default;
@@ -26,6 +33,9 @@ class UiHost {
     virtual void PopupMenu(Form& form, Menu& menu) = 0;
     // Returns a task id (non-zero) or raises error 53 when the program cannot be started.
     virtual double StartProgram(std::string_view commandLine, int windowStyle) = 0;
+    // Opens the viewer window of a report preview (modeless: it stays after the call); from it
+    // the person prints or saves the PDF. A host without windows may only note it.
+    virtual void ShowReportPreview(const ReportPreview& preview) { (void)preview; }
     // The screen's mouse pointer (vbDefault 0, vbHourglass 11).
     virtual void SetPointer(int pointer) = 0;
     virtual int Pointer() const = 0;

@@ -1,13 +1,18 @@
 #include "platform/report/report_engine.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/class_registry.h"
 #include "platform/automation/error.h"
+#include "platform/forms/ui_host.h"
 #include "platform/report/report_file.h"
+#include "platform/report/report_render.h"
 
 namespace siq::report {
 
@@ -18,6 +23,12 @@ constexpr int32_t kLogonFailed = static_cast<int32_t>(0x80040000 + 530);
 
 [[noreturn]] void fail(int32_t number, const std::string& description) {
     throw AutomationError(number, kSource, description);
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) fail(75, "Path/File access error: '" + path + "'");
 }
 
 const Variant& arg(std::span<Variant> a, size_t i) {
@@ -32,13 +43,13 @@ struct Logon {
 
 class ParameterField : public DispatchObject {
   public:
-    ParameterField(std::shared_ptr<std::vector<std::string>> values,
+    ParameterField(std::shared_ptr<std::vector<Variant>> values,
                    std::shared_ptr<std::vector<bool>> set, size_t index)
         : DispatchObject("CRPE.ParameterField") {
         addMethod(
             "SetCurrentValue",
             [values, set, index](std::span<Variant> a) {
-                (*values)[index] = arg(a, 0).toString();
+                (*values)[index] = arg(a, 0);
                 (*set)[index] = true;
                 return Variant();
             },
@@ -48,8 +59,7 @@ class ParameterField : public DispatchObject {
 
 class ParameterFields : public DispatchObject {
   public:
-    ParameterFields(std::vector<std::string> names,
-                    std::shared_ptr<std::vector<std::string>> values,
+    ParameterFields(std::vector<std::string> names, std::shared_ptr<std::vector<Variant>> values,
                     std::shared_ptr<std::vector<bool>> set)
         : DispatchObject("CRPE.ParameterFields") {
         auto file = std::make_shared<ReportFile>();
@@ -100,7 +110,7 @@ class Report : public DispatchObject {
         : DispatchObject("CRPE.Report"),
           file_(std::move(file)),
           logon_(std::move(logon)),
-          values_(std::make_shared<std::vector<std::string>>(file_.parameters.size())),
+          values_(std::make_shared<std::vector<Variant>>(file_.parameters.size())),
           set_(std::make_shared<std::vector<bool>>(file_.parameters.size(), false)),
           fields_(std::make_shared<ParameterFields>(file_.parameters, values_, set_)),
           options_(std::make_shared<WindowOptions>()) {
@@ -113,32 +123,49 @@ class Report : public DispatchObject {
         addMethod(
             "Preview",
             [this](std::span<Variant> a) {
-                preview(arg(a, 0).toString());
+                preview(arg(a, 0).toString(), a.size() > 5 ? static_cast<int>(a[5].toInt()) : 0);
                 return Variant();
             },
             dispid::Preview);
     }
 
   private:
-    void preview(const std::string& title) {
+    void preview(const std::string& title, int windowStyle) {
         if (!logon_->done) fail(kLogonFailed, "Not logged on to the report's data source");
         for (size_t i = 0; i < set_->size(); ++i)
             if (!(*set_)[i])
                 fail(err::InvalidProcedureCall,
                      "No value for parameter field '" + file_.parameters[i] + "'");
-        const std::string path = previewPath();
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << title << "\r\n";
-        for (const std::string& line : renderReport(file_, *values_)) out << line << "\r\n";
-        if (!out) fail(err::FileNotFound, "Cannot write '" + path + "'");
+        const FilledReport filled = fillReport(
+            file_, title, *values_, [this](const std::string& sql) { return runQuery(sql); });
+        forms::ReportPreview shown{title, windowStyle, previewPath(".html"), previewPath(".pdf"),
+                                   previewPath()};
+        writeFile(shown.textPath, renderText(filled));
+        writeFile(shown.htmlPath, renderHtml(filled));
+        renderPdf(filled, shown.pdfPath);
+        forms::host().ShowReportPreview(shown);
+    }
+
+    QueryRows runQuery(const std::string& sql) {
+        if (!connection_) connection_ = openDataSource(logon_->server);
+        auto rs = connection_->Execute(sql);
+        QueryRows rows;
+        for (int i = 0; i < rs->FieldCount(); ++i) rows.columns.push_back(rs->Fields(i).Name());
+        for (; !rs->Eof(); rs->MoveNext()) {
+            std::vector<Variant> row;
+            for (int i = 0; i < rs->FieldCount(); ++i) row.push_back(rs->Fields(i).Value());
+            rows.rows.push_back(std::move(row));
+        }
+        return rows;
     }
 
     ReportFile file_;
     std::shared_ptr<Logon> logon_;
-    std::shared_ptr<std::vector<std::string>> values_;
+    std::shared_ptr<std::vector<Variant>> values_;
     std::shared_ptr<std::vector<bool>> set_;
     std::shared_ptr<ParameterFields> fields_;
     std::shared_ptr<WindowOptions> options_;
+    std::shared_ptr<ado::Connection> connection_;
 };
 
 class Application : public DispatchObject {
@@ -173,13 +200,33 @@ class Application : public DispatchObject {
 
 }  // namespace
 
+std::shared_ptr<ado::Connection> openDataSource(const std::string& name) {
+    std::ifstream in(dataSourceTablePath(), std::ios::binary);
+    const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string target = confValue(table, name);
+    if (target.empty())
+        fail(kLogonFailed,
+             "Unable to connect: data source '" + name + "' is not in " + dataSourceTablePath());
+    const std::string sqlite = "sqlite:";
+    if (target.rfind(sqlite, 0) == 0 && target.size() > sqlite.size() &&
+        target[sqlite.size()] != '/')
+        target = sqlite + appFolder() + "/" + target.substr(sqlite.size());
+    auto connection = std::make_shared<ado::Connection>();
+    connection->Open(target);
+    return connection;
+}
+
+std::string dataSourceTablePath() {
+    return appFolder() + "/datasources.conf";
+}
+
 void registerReportEngine() {
     ClassRegistry::instance().add(
         ClassEntry{kReportEngineProgId, "", [] { return std::make_shared<Application>(); }});
 }
 
-std::string previewPath() {
-    return appFolder() + "/preview.txt";
+std::string previewPath(std::string_view extension) {
+    return appFolder() + "/preview" + std::string(extension);
 }
 
 }  // namespace siq::report

@@ -1,7 +1,11 @@
 #pragma once
 // The report engine stand-in: an automation server that opens report files (report_file.h),
-// takes parameter values, logs on to the report's data source and renders a text preview
-// into the application folder's preview.txt (title first, then the report's lines, CR LF).
+// takes parameter values, logs on to the report's data source, runs the report's queries there
+// and renders the document into the application folder as preview.txt (title first, then the
+// document's lines, CR LF), preview.html and preview.pdf; the thread's UiHost then shows it
+// (ShowReportPreview). The data source named at logon maps to a connection string through
+// the table datasources.conf in the application folder (NAME=sqlite:FILE, FILE relative to
+// the folder); a report without queries needs no data source.
 //
 // Objects and dispatch ids, as callers use them:
 //   application  5 OpenReport(path) -> report     6 LogOnServer(driver, server, database,
@@ -12,7 +16,13 @@
 //   field       16 SetCurrentValue(value)
 //   options      7, 8, 12, 14: window switches (booleans)
 // The password is kept only for the logon; it never appears in a preview or an error.
+#include <memory>
 #include <string>
+#include <string_view>
+
+namespace siq::ado {
+class Connection;
+}
 
 namespace siq::report {
 
@@ -31,7 +41,13 @@ constexpr int SetCurrentValue = 16;
 // Makes the engine creatable by its ProgID (siq::CreateObject).
 void registerReportEngine();
 
-// appFolder() + "/preview.txt"
-std::string previewPath();
+// appFolder() + "/preview" + extension
+std::string previewPath(std::string_view extension = ".txt");
+
+// appFolder() + "/datasources.conf"
+std::string dataSourceTablePath();
+// The connection the data source's name maps to; raises the logon error (naming the table,
+// never the password) when the table has no such name.
+std::shared_ptr<ado::Connection> openDataSource(const std::string& name);
 
 }  // namespace siq::report

@@ -1,0 +1,18 @@
+// The popup's "Print bill...": the print dialog for the selected document, so that its
+// "To Printer" and "To Screen" are reachable from the register.
+#include "common/error_log.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/registry.h"
+#include "printing/frmPrint.h"
+#include "register/FrmMaster.h"
+
+namespace siq::reg {
+
+void FrmMaster::mnuPrintBill_Click() {
+    trapped("FrmMaster", "mnuPrintBill_Click", [&] {
+        if (!Cmdprev.Enabled()) return;  // the print right and a selected document
+        forms::get<printing::frmPrint>().Show(forms::vbModal);
+    });
+}
+
+}  // namespace siq::reg

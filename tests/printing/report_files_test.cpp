@@ -1,0 +1,118 @@
+// The four report files of the workspace, rendered by the report engine with their parameters.
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "platform/automation/error.h"
+
+#include "platform/report/report_engine.h"
+#include "printing/report_logon.h"
+#include "printing/report_session.h"
+#include "printing_fixture.h"
+
+namespace siq::testing {
+namespace {
+
+class ReportFilesTest : public PrintingTest {
+  protected:
+    // Opens the report and previews document 1 of shop 1 (SQ1: Island Traders, 950).
+    void render(const std::string& file, const std::string& title) {
+        auto engine = printing::openReportEngine();
+        std::vector<Variant> open = {Variant(folder.string() + "/reports/" + file)};
+        auto report =
+            engine->invoke(report::dispid::OpenReport, InvokeKind::Method, open).toObject();
+        auto fields =
+            report->invoke(report::dispid::ParameterFields, InvokeKind::PropertyGet, {}).toObject();
+        const std::pair<const char*, Variant> values[] = {{"strReportname", Variant(title)},
+                                                          {"strUserName", Variant("manager")},
+                                                          {"intshopid", Variant(1)},
+                                                          {"intinvoiceid", Variant(1.0)}};
+        for (const auto& [name, value] : values) {
+            std::vector<Variant> key = {Variant(name)};
+            auto field = fields->invoke(report::dispid::Item, InvokeKind::Method, key).toObject();
+            std::vector<Variant> v = {value};
+            field->invoke(report::dispid::SetCurrentValue, InvokeKind::Method, v);
+        }
+        std::vector<Variant> args = {Variant(title), Variant(0), Variant(0),
+                                     Variant(0),     Variant(0), Variant(0x01CF0000)};
+        report->invoke(report::dispid::Preview, InvokeKind::Method, args);
+    }
+};
+
+TEST_F(ReportFilesTest, EachReportRendersTheDocumentAsTextHtmlAndPdf) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> present, absent;
+    };
+    const std::vector<std::string> always = {"Demo Trading Company",
+                                             "Main Street Shop",
+                                             "SQ1",
+                                             "To: Island Traders",
+                                             "Description",
+                                             "950.00",
+                                             "Amount in words: Nine Hundred Fifty",
+                                             "Printed by manager"};
+    for (const Case& c :
+         {Case{"rptSpecialInvReturn.rpt", {"Gross", "Discount"}, {"Tax %"}},
+          Case{"rptSpecialInvReturnwoutdisc.rpt", {"Total Rf"}, {"Discount", "Tax %"}},
+          Case{"rptsplinvoiceQuotation.rpt", {"Discount", "Valid until"}, {"Tax %"}},
+          Case{"rptsplinvoiceQuotationWithTax.rpt", {"(with tax)", "Tax %", "64.3868"}, {}}}) {
+        host.clearBoxes();
+        render(c.file, "Special Invoice ");
+        const std::string text = readOutput("preview.txt");
+        if (std::getenv("SIQ_SHOW_REPORTS")) std::cout << text;
+        for (const auto& s : always)
+            EXPECT_NE(text.find(s), std::string::npos) << c.file << ": " << s;
+        for (const auto& s : c.present)
+            EXPECT_NE(text.find(s), std::string::npos) << c.file << ": " << s;
+        for (const auto& s : c.absent)
+            EXPECT_EQ(text.find(s), std::string::npos) << c.file << ": " << s;
+        EXPECT_NE(readOutput("preview.html").find("<table>"), std::string::npos) << c.file;
+        EXPECT_EQ(readOutput("preview.pdf").substr(0, 5), "%PDF-") << c.file;
+        ASSERT_FALSE(host.previews().empty());
+        EXPECT_EQ(host.previews().back().pdfPath, folder.string() + "/preview.pdf");
+    }
+    EXPECT_EQ(host.previews().size(), 4u);
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(ReportFilesTest, ParametersReachTheQueriesAsLiteralsOnly) {
+    writeFile("reports/probe.rpt",
+              "param strReportname\nparam strUserName\nparam intshopid\nparam intinvoiceid\n"
+              "query q select {strUserName} Name, {intshopid} + 1 Next\n"
+              "line {q.Name}|{q.Next}\n");
+    auto engine = printing::openReportEngine();
+    std::vector<Variant> open = {Variant(folder.string() + "/reports/probe.rpt")};
+    auto report = engine->invoke(report::dispid::OpenReport, InvokeKind::Method, open).toObject();
+    auto fields =
+        report->invoke(report::dispid::ParameterFields, InvokeKind::PropertyGet, {}).toObject();
+    const std::pair<int, Variant> values[] = {{1, Variant("t")},
+                                              {2, Variant("x'; drop table aShops; --")},
+                                              {3, Variant(41)},
+                                              {4, Variant(1.0)}};
+    for (const auto& [n, value] : values) {
+        std::vector<Variant> key = {Variant(n)};
+        auto field = fields->invoke(report::dispid::Item, InvokeKind::Method, key).toObject();
+        std::vector<Variant> v = {value};
+        field->invoke(report::dispid::SetCurrentValue, InvokeKind::Method, v);
+    }
+    std::vector<Variant> args = {Variant("probe")};
+    report->invoke(report::dispid::Preview, InvokeKind::Method, args);
+    EXPECT_EQ(readOutput("preview.txt"), "probe\r\nx'; drop table aShops; --|42\r\n");
+    EXPECT_EQ(first("select count(*) from aShops"), "2");
+}
+
+TEST_F(ReportFilesTest, AnUnknownDataSourceFailsWithoutShowingThePassword) {
+    writeFile("siq.conf", "ReportServer=nosuch\nReportPassword=s3cret-pw\n");
+    try {
+        render("rptSpecialInvReturn.rpt", "x");
+        ADD_FAILURE() << "an unknown data source must fail";
+    } catch (const AutomationError& e) {
+        EXPECT_NE(e.description().find("nosuch"), std::string::npos);
+        EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
+    }
+    EXPECT_TRUE(host.previews().empty());
+}
+
+}  // namespace
+}  // namespace siq::testing
