@@ -57,7 +57,7 @@ void useAppFolder(const std::string& folder) {
 }
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, std::ostream& out) {
+                   const std::string& database, Person& person, std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -68,7 +68,7 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
         useAppFolder(workspace.folder());
         SessionSetup setup{file, workspace.folder(), workspace.settingsPath(),
                            database.empty() ? workspace.databasePath() : database};
-        ScriptSession session(std::move(setup), parseScript(text), out);
+        ScriptSession session(std::move(setup), parseScript(text), out, person);
         return session.run();
     } catch (const AutomationError& e) {
         out << file << ":0: aborted: " << e.description() << "\n";
@@ -84,9 +84,13 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
     ScriptOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--keep" || word == "--db") {
+        if (word == "--keep" || word == "--db" || word == "--host" || word == "--pictures") {
             if (i + 1 >= args.size()) throw std::invalid_argument(word + " needs a value");
-            (word == "--keep" ? options.keepDir : options.database) = args[++i];
+            std::string& value = word == "--keep"   ? options.keepDir
+                                 : word == "--db"   ? options.database
+                                 : word == "--host" ? options.host
+                                                    : options.pictures;
+            value = args[++i];
         } else if (word.starts_with("--")) {
             throw std::invalid_argument("unknown option " + word);
         } else {
@@ -94,6 +98,10 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
         }
     }
     if (options.files.empty()) throw std::invalid_argument("no scenario file given");
+    if (options.host != "headless" && options.host != "desktop")
+        throw std::invalid_argument("--host is headless or desktop");
+    if (!options.pictures.empty() && options.host != "desktop")
+        throw std::invalid_argument("--pictures needs --host desktop");
     return options;
 }
 
@@ -108,9 +116,12 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     registerShopProcedures();
     suite::registerSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);
+    std::unique_ptr<Person> person =
+        options.host == "desktop" ? desktopPerson(options.pictures) : headlessPerson();
+    if (!person) throw std::invalid_argument("this build has no desktop front end (Qt 6)");
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r = runFile(options.files[i], keep[i], database, out);
+        const FileResult r = runFile(options.files[i], keep[i], database, *person, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

@@ -1,5 +1,6 @@
 #pragma once
-// siq script [--keep DIR] [--db FILE] FILE...: each scenario file on its own fresh workspace.
+// siq script [--keep DIR] [--db FILE] [--host headless|desktop] [--pictures DIR] FILE...:
+// each scenario file on its own fresh workspace.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ struct ScriptOptions {
     std::vector<std::string> files;
     std::string keepDir;   // keep the workspace here (one folder per file when several)
     std::string database;  // run against this database instead of a fresh one
+    // "headless" (the input simulation) or "desktop" (real events on the Qt widgets)
+    std::string host = "headless";
+    std::string pictures;  // desktop: a picture of every form shown, kept here
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.
