@@ -268,6 +268,7 @@ void Binding::registerInputs(ControlView& view) {
 
 void Binding::forgetInputs(const std::vector<QObject*>& widgets) {
     for (QObject* w : widgets) {
+        if (dblClickOn_ == w) dblClickOn_ = nullptr;
         inputs_.erase(w);
         w->removeEventFilter(this);
     }
@@ -397,14 +398,14 @@ bool Binding::routeMouse(ControlView& view, QObject* watched, QMouseEvent* e) {
         case QEvent::MouseButtonPress:
             return true;
         case QEvent::MouseButtonDblClick:
-            afterDblClick_ = true;
+            dblClickOn_ = watched;
             person([&] {
                 if (c.canFocus() || !c.focusable()) c.raiseDblClick();
             });
             return true;
         case QEvent::MouseButtonRelease: {
-            if (afterDblClick_) {
-                afterDblClick_ = false;
+            if (dblClickOn_ == watched) {
+                dblClickOn_ = nullptr;
                 person([&] { c.raiseMouseUp(forms::vbLeftButton, shiftOf(e->modifiers()), 0, 0); });
                 return true;
             }

@@ -89,7 +89,7 @@ class Binding : public QObject {
     int syncing_ = 0;
     bool scripted_ = false;
     bool flushQueued_ = false;
-    bool afterDblClick_ = false;
+    QObject* dblClickOn_ = nullptr;  // the release after a double click is its last MouseUp
     std::string pendingKeys_;
     std::exception_ptr failure_;
 

@@ -97,6 +97,7 @@ class TextBoxView : public ControlView {
         if (auto* e = plain()) {
             e->setContextMenuPolicy(Qt::NoContextMenu);
             e->setTabChangesFocus(true);
+            e->setMaximumHeight(e->fontMetrics().lineSpacing() * 3 + 12);
         }
     }
     Mouse mouse() const override { return Mouse::Native; }

@@ -30,7 +30,6 @@ Role roleOf(const forms::Control& c) {
     if (dynamic_cast<const forms::ListView*>(&c) || dynamic_cast<const forms::FlexGrid*>(&c) ||
         dynamic_cast<const forms::TabControl*>(&c) || dynamic_cast<const forms::ListBox*>(&c))
         return Role::Grow;
-    if (auto* t = dynamic_cast<const forms::TextBox*>(&c); t && t->MultiLine()) return Role::Grow;
     return Role::Input;
 }
 
@@ -55,6 +54,11 @@ std::string wordsOfName(const std::string& name) {
     return out;
 }
 
+// The screens' top-level menus are context menus unless the description asks for a menu bar.
+bool menuBarWanted(const std::string& formName) {
+    return screenLayout(formName).find("menubar") != std::string_view::npos;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, Binding& binding)
@@ -70,7 +74,8 @@ FormWindow::FormWindow(forms::Form& form, Binding& binding)
     root->setContentsMargins(10, 8, 10, 10);
     // The menu bar: top-level menus that are visible (a popup menu's title is hidden).
     for (forms::Control* c : form.controls())
-        if (auto* m = dynamic_cast<forms::Menu*>(c); m && !m->parent() && m->Visible()) {
+        if (auto* m = dynamic_cast<forms::Menu*>(c);
+            m && !m->parent() && m->Visible() && menuBarWanted(form.Name())) {
             if (!menuBar_) {
                 menuBar_ = new QMenuBar(this);
                 root->setMenuBar(menuBar_);
@@ -215,6 +220,10 @@ void FormWindow::placeLine(QGridLayout* grid, int& row, const LayoutLine& line, 
             else
                 grid->addLayout(hbox(widgets, false), row, 0, 1, columns);
             grid->setRowStretch(row, 1);
+            // A hidden list gives its spare height back (see sync).
+            if (!line.groups[0].empty())
+                if (forms::Control* c = named(line.groups[0].back().text))
+                    if (ControlView* v = viewOf(*c)) growRows_.push_back({grid, row, v});
             break;
         }
         case LayoutLine::Kind::Buttons:
@@ -402,6 +411,10 @@ void FormWindow::sync() {
     const QString caption = QString::fromStdString(form_.Caption());
     if (windowTitle() != caption) setWindowTitle(caption);
     for (auto& view : views_) view->sync();
+    for (auto& [grid, row, view] : growRows_) {
+        const int stretch = view->control().Visible() ? 1 : 0;
+        if (grid->rowStretch(row) != stretch) grid->setRowStretch(row, stretch);
+    }
     for (auto& [label, view] : fieldLabels_) {
         const bool visible = view->control().Visible();
         if (label->isHidden() == visible) label->setVisible(visible);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QGridLayout;
@@ -68,6 +69,7 @@ class FormWindow : public QWidget {
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const forms::Control*, ControlView*> byControl_;
     std::vector<std::pair<QLabel*, ControlView*>> fieldLabels_;
+    std::vector<std::tuple<QGridLayout*, int, ControlView*>> growRows_;
     std::map<const forms::Menu*, QAction*> actions_;
     QMenuBar* menuBar_ = nullptr;
     std::set<QChar> mnemonics_;

@@ -49,6 +49,7 @@ std::vector<LayoutSection> parseLayout(std::string_view text) {
             sections.push_back({head.substr(1, head.size() - 2), {}});
             continue;
         }
+        if (head == "menubar") continue;
         if (sections.empty()) sections.push_back({"form", {}});
         LayoutLine out;
         if (head == "field")

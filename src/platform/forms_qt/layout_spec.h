@@ -11,6 +11,8 @@
 //                               one row across the grid; a quoted text labels the next control
 //   grow lvwBillItems           a row across the grid that takes the spare height
 //   buttons cmdOk cmdCancel     the button row, to the right
+//   menubar                     the form's visible top-level menus as a menu bar (without it
+//                               they are context menus only)
 //   # a comment
 //
 // "&" marks the mnemonic: Alt with that letter moves the focus to the labelled control.
