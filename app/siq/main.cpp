@@ -16,7 +16,8 @@ void usage() {
                  "  siq init-demo DIR\n"
                  "  siq sql --db FILE \"STATEMENT\"\n"
                  "  siq generate --db FILE --docs N --lines M --items K [--shop S]\n"
-                 "  siq script [--keep DIR] [--db FILE] [--host headless|desktop] [--pictures DIR] FILE...\n";
+                 "  siq script [--keep DIR] [--db FILE] [--host headless|desktop] [--pictures DIR] "
+                 "FILE...\n";
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ class DesktopPerson : public Person {
     forms::UiHost& host(forms::HeadlessHost& script, std::function<bool()> pump) override {
         // The answers and records stay with the headless host; the modal loop asks the
         // desktop host, which settles the windows before every line.
-        desktop_.script(&script, [this, pump = std::move(pump)] {
-            const bool more = pump();
-            return more;
-        });
+        desktop_.script(&script, std::move(pump));
         return desktop_.host();
     }
     void afterLine() override {
@@ -30,7 +27,8 @@ class DesktopPerson : public Person {
         if (pictures_.empty()) return;
         for (forms::Form* form : forms::loadedForms())
             if (form->shown())
-                desktop_.picture(*form, (std::filesystem::path(pictures_) / (form->Name() + ".png")).string());
+                desktop_.picture(
+                    *form, (std::filesystem::path(pictures_) / (form->Name() + ".png")).string());
     }
     void done() override {
         desktop_.settle();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/forms/headless_host.h"
-#include "script_person.h"
 #include "script_parser.h"
+#include "script_person.h"
 
 namespace siq {
 class Dispatch;

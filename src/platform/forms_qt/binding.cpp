@@ -39,14 +39,14 @@ struct NamedKey {
     int code;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"TAB", forms::vbKeyTab},        {"ENTER", forms::vbKeyReturn},  {"ESC", forms::vbKeyEscape},
-    {"ESCAPE", forms::vbKeyEscape},  {"BACKSPACE", forms::vbKeyBack}, {"BS", forms::vbKeyBack},
-    {"BKSP", forms::vbKeyBack},      {"DELETE", forms::vbKeyDelete}, {"DEL", forms::vbKeyDelete},
-    {"UP", forms::vbKeyUp},          {"DOWN", forms::vbKeyDown},     {"LEFT", forms::vbKeyLeft},
-    {"RIGHT", forms::vbKeyRight},    {"HOME", forms::vbKeyHome},     {"END", forms::vbKeyEnd},
-    {"PGUP", forms::vbKeyPageUp},    {"PGDN", forms::vbKeyPageDown}, {"F1", forms::vbKeyF1},
-    {"F2", forms::vbKeyF2},          {"F3", forms::vbKeyF3},         {"F4", forms::vbKeyF4},
-    {"F5", forms::vbKeyF5},          {"F10", forms::vbKeyF10},       {"F11", forms::vbKeyF11},
+    {"TAB", forms::vbKeyTab},       {"ENTER", forms::vbKeyReturn},   {"ESC", forms::vbKeyEscape},
+    {"ESCAPE", forms::vbKeyEscape}, {"BACKSPACE", forms::vbKeyBack}, {"BS", forms::vbKeyBack},
+    {"BKSP", forms::vbKeyBack},     {"DELETE", forms::vbKeyDelete},  {"DEL", forms::vbKeyDelete},
+    {"UP", forms::vbKeyUp},         {"DOWN", forms::vbKeyDown},      {"LEFT", forms::vbKeyLeft},
+    {"RIGHT", forms::vbKeyRight},   {"HOME", forms::vbKeyHome},      {"END", forms::vbKeyEnd},
+    {"PGUP", forms::vbKeyPageUp},   {"PGDN", forms::vbKeyPageDown},  {"F1", forms::vbKeyF1},
+    {"F2", forms::vbKeyF2},         {"F3", forms::vbKeyF3},          {"F4", forms::vbKeyF4},
+    {"F5", forms::vbKeyF5},         {"F10", forms::vbKeyF10},        {"F11", forms::vbKeyF11},
     {"F12", forms::vbKeyF12},
 };
 
@@ -316,8 +316,6 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (auto* grid = dynamic_cast<forms::FlexGrid*>(&c); grid && watched != view.widget()) {
                 const QPoint p = mouse->position().toPoint();
-                auto* table = view.widget();
-                (void)table;
                 const int r = view.rowAt(static_cast<QWidget*>(watched), p);
                 grid->setMouseCell(r, grid->MouseCol());
             }
@@ -331,8 +329,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             // Only the person's own moves: the toolkit's (a window coming up, a widget
             // hidden) follow the controls' focus instead, and Tab is the controls' own.
-            if (syncing_ ||
-                (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason))
+            if (syncing_ || (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason))
                 return false;
             if (!c.hasFocus()) person([&] { forms::input::focus(c); });
             return false;
@@ -357,12 +354,13 @@ bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
     }
     if (view.nativeKeys()) {
         const bool ours = code == forms::vbKeyTab || code == forms::vbKeyReturn ||
-                          code == forms::vbKeyEscape || (code >= forms::vbKeyF1 && code <= forms::vbKeyF12);
+                          code == forms::vbKeyEscape ||
+                          (code >= forms::vbKeyF1 && code <= forms::vbKeyF12);
         if (!ours) return false;
     }
     const QString text = e->text();
-    const bool printable = text.size() >= 1 && text[0].isPrint() &&
-                           !(shift & (forms::vbCtrlMask | forms::vbAltMask));
+    const bool printable =
+        text.size() >= 1 && text[0].isPrint() && !(shift & (forms::vbCtrlMask | forms::vbAltMask));
     if (code == forms::vbKeySpace || !printable) {
         if (code) person([&] { forms::input::key(c, code, shift); });
     } else {

@@ -57,6 +57,10 @@ class Binding : public QObject {
     bool scripted() const { return scripted_; }
     bool syncing() const { return syncing_ > 0; }
 
+    // The widgets whose input is the view's control's (again when a view makes a new one).
+    void registerInputs(ControlView& view);
+    void forgetInputs(const std::vector<QObject*>& widgets);
+
     // Whether any form is shown (the application ends when none is).
     bool anyShown() const;
 
@@ -93,9 +97,6 @@ class Binding : public QObject {
     std::string pendingKeys_;
     std::exception_ptr failure_;
 
-    friend class FormWindow;
-    void registerInputs(ControlView& view);
-    void forgetInputs(const std::vector<QObject*>& widgets);
 };
 
 }  // namespace siq::forms_qt

@@ -36,7 +36,8 @@ void setIfDifferent(QLabel* w, const QString& text) {
 
 // Byte offsets of the screens' texts as character positions of the widget's.
 int charsOf(const std::string& text, int bytes) {
-    return static_cast<int>(QString::fromUtf8(text.data(), std::min<int>(bytes, text.size())).size());
+    return static_cast<int>(
+        QString::fromUtf8(text.data(), std::min<int>(bytes, text.size())).size());
 }
 int bytesOf(const QString& text, int chars) {
     return static_cast<int>(text.left(chars).toUtf8().size());
@@ -293,7 +294,7 @@ class ComboView : public ControlView {
             b->setEditable(editable);
             if (editable) {
                 b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-                if (Binding* binding = Binding::current()) binding->sync();
+                if (Binding* binding = Binding::current()) binding->registerInputs(*this);  // the new editor
             }
         }
         bool same = b->count() == combo_.ListCount();
@@ -434,7 +435,8 @@ class ListViewView : public ControlView {
                 }
                 if (row->toolTip(c) != tip) row->setToolTip(c, tip);
                 if (c < columns) {
-                    const Qt::Alignment a = columnAlignment(list_.ColumnHeaders.Item(c + 1).Alignment());
+                    const Qt::Alignment a =
+                        columnAlignment(list_.ColumnHeaders.Item(c + 1).Alignment());
                     if (row->textAlignment(c) != static_cast<int>(a)) row->setTextAlignment(c, a);
                 }
             }
@@ -537,8 +539,8 @@ class GridView : public ControlView {
                 if (item->foreground().color() != f) item->setForeground(f);
                 int align = grid_.cellAlignmentAt(r + fixed, c);
                 if (align < 0) align = grid_.ColAlignment(c);
-                const int a = static_cast<int>(flexAlignment(align, text));
-                if (item->textAlignment() != a) item->setTextAlignment(a);
+                const Qt::Alignment a = flexAlignment(align, text);
+                if (item->textAlignment() != static_cast<int>(a)) item->setTextAlignment(a);
             }
         const int current = grid_.Row() - fixed;
         if (current >= 0 && current < rows) {
@@ -643,10 +645,9 @@ class PlainView : public ControlView {
 
 ControlView::ControlView(forms::Control& control, QWidget* widget)
     : control_(control), widget_(widget) {
-    widget_->setObjectName(QString::fromStdString(control.Name() +
-                                                  (control.Index() >= 0
-                                                       ? "(" + std::to_string(control.Index()) + ")"
-                                                       : "")));
+    widget_->setObjectName(QString::fromStdString(
+        control.Name() +
+        (control.Index() >= 0 ? "(" + std::to_string(control.Index()) + ")" : "")));
 }
 
 void ControlView::sync() {

@@ -24,7 +24,7 @@ namespace siq::forms_qt {
 namespace {
 
 QApplication* startToolkit() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    if (QCoreApplication::instance()) return nullptr;  // the host made its own
     static int argc = 1;
     static char name[] = "siq";
     static char* argv[] = {name, nullptr};
@@ -36,7 +36,8 @@ QApplication* startToolkit() {
 
 void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
     const QPointF p(at);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent e(type, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -178,9 +179,9 @@ bool Desktop::type(forms::Control& c, std::string_view text) {
         if (!target || !c.form().loaded() || (i > 0 && !c.hasFocus())) break;
         const QString ch = all.mid(i, 1);
         const QChar q = ch[0];
-        const int qtKey = q.isLetterOrNumber() && q.unicode() < 128 ? q.toUpper().unicode()
-                          : q == ' '                                ? Qt::Key_Space
-                                                                    : Qt::Key_unknown;
+        int qtKey = Qt::Key_unknown;
+        if (q.isLetterOrNumber() && q.unicode() < 128) qtKey = q.toUpper().unicode();
+        if (q == ' ') qtKey = Qt::Key_Space;
         impl_->keyTo(target, qtKey, q.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, ch);
         if (auto failure = impl_->binding.takeFailure()) std::rethrow_exception(failure);
     }

@@ -110,8 +110,7 @@ void DesktopHost::setScript(forms::HeadlessHost* script, std::function<bool()> p
 int DesktopHost::MsgBox(std::string_view text, int buttons, int icon, int defaultButton,
                         std::string_view title) {
     // Scripted: the queued answer (or the run stops here, as headless).
-    const int scripted =
-        script_ ? script_->MsgBox(text, buttons, icon, defaultButton, title) : 0;
+    const int scripted = script_ ? script_->MsgBox(text, buttons, icon, defaultButton, title) : 0;
     binding_.sync();
     const std::vector<int> results = resultsOf(buttons);
     QWidget* owner = nullptr;
@@ -164,7 +163,8 @@ void DesktopHost::RunModal(forms::Form& form) {
             binding_.sync();
             if (!form.shown()) break;
             if (!pump_ || !pump_())
-                throw forms::HostAbort{"no more actions while " + form.Name() + " is shown modally"};
+                throw forms::HostAbort{"no more actions while " + form.Name() +
+                                       " is shown modally"};
         }
     } else {
         QEventLoop loop;
@@ -191,8 +191,7 @@ void DesktopHost::PopupMenu(forms::Form& form, forms::Menu& menu) {
 double DesktopHost::StartProgram(std::string_view commandLine, int windowStyle) {
     if (script_) return script_->StartProgram(commandLine, windowStyle);
     QStringList words = QProcess::splitCommand(QString::fromStdString(std::string(commandLine)));
-    if (words.isEmpty())
-        throw AutomationError(err::FileNotFound, "Shell", "File not found");
+    if (words.isEmpty()) throw AutomationError(err::FileNotFound, "Shell", "File not found");
     const QString program = words.takeFirst();
     qint64 pid = 0;
     if (!QProcess::startDetached(program, words, QString(), &pid))

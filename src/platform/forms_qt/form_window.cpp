@@ -46,7 +46,8 @@ std::string wordsOfName(const std::string& name) {
     for (size_t i = at; i < name.size(); ++i) {
         const char ch = name[i];
         const bool upper = std::isupper(static_cast<unsigned char>(ch));
-        const bool nextLower = i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]));
+        const bool nextLower =
+            i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]));
         const bool prevLower = i > at && std::islower(static_cast<unsigned char>(name[i - 1]));
         if (upper && i > at && (prevLower || nextLower)) out += ' ';
         out += out.empty() ? ch : static_cast<char>(upper && nextLower ? std::tolower(ch) : ch);
@@ -93,9 +94,7 @@ FormWindow::FormWindow(forms::Form& form, Binding& binding)
             if (!host) break;
             layoutContainer(controlName(view->control()) + (tabs ? ":" + std::to_string(page) : ""),
                             host);
-            if (!tabs ||
-                page + 1 >= static_cast<forms::TabControl&>(view->control()).Tabs())
-                break;
+            if (!tabs || page + 1 >= static_cast<forms::TabControl&>(view->control()).Tabs()) break;
         }
     for (auto& view : views_) {
         binding_.registerInputs(*view);
@@ -118,7 +117,8 @@ ControlView* FormWindow::viewOf(const forms::Control& control) const {
 std::string FormWindow::containerKey(const forms::Control& c) const {
     const forms::Control* box = c.container();
     if (!box) return "form";
-    return controlName(*box) + (c.containerPage() >= 0 ? ":" + std::to_string(c.containerPage()) : "");
+    return controlName(*box) +
+           (c.containerPage() >= 0 ? ":" + std::to_string(c.containerPage()) : "");
 }
 
 forms::Control* FormWindow::named(const std::string& name) const {
@@ -242,8 +242,8 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
 
     std::vector<LayoutLine> lines;
     for (const auto& section : parseLayout(screenLayout(form_.Name())))
-        if (QString::fromStdString(section.container).compare(QString::fromStdString(key),
-                                                              Qt::CaseInsensitive) == 0)
+        if (QString::fromStdString(section.container)
+                .compare(QString::fromStdString(key), Qt::CaseInsensitive) == 0)
             lines.insert(lines.end(), section.lines.begin(), section.lines.end());
     std::set<forms::Control*> placed;
     std::vector<LayoutLine> described;
@@ -273,7 +273,8 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
     };
     auto flushLabel = [&] {
         if (!pendingLabel) return;
-        generic.push_back({LayoutLine::Kind::Row, {{LayoutItem{false, controlName(*pendingLabel)}}}});
+        generic.push_back(
+            {LayoutLine::Kind::Row, {{LayoutItem{false, controlName(*pendingLabel)}}}});
         pendingLabel = nullptr;
     };
     std::vector<size_t> fieldLines;
@@ -289,8 +290,9 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
                 break;
             case Role::Input: {
                 std::vector<LayoutItem> group;
-                group.push_back(pendingLabel ? LayoutItem{false, controlName(*pendingLabel)}
-                                             : LayoutItem{true, mnemonicLabel(c->Name()).toStdString()});
+                group.push_back(pendingLabel
+                                    ? LayoutItem{false, controlName(*pendingLabel)}
+                                    : LayoutItem{true, mnemonicLabel(c->Name()).toStdString()});
                 group.push_back({false, name});
                 pendingLabel = nullptr;
                 fieldLines.push_back(generic.size());
@@ -334,8 +336,8 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
         generic = std::move(merged);
     }
     if (!buttons.empty())
-        generic.push_back({key == "form" ? LayoutLine::Kind::Buttons : LayoutLine::Kind::Row,
-                           {buttons}});
+        generic.push_back(
+            {key == "form" ? LayoutLine::Kind::Buttons : LayoutLine::Kind::Row, {buttons}});
 
     // Described lines first, then the rest; a described button row stays last.
     std::vector<LayoutLine> all;
@@ -350,8 +352,10 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
         if (line.kind == LayoutLine::Kind::Field)
             columns = std::max(columns, static_cast<int>(line.groups.size()) * 2);
     auto* grid = new QGridLayout(host);
-    if (key != "form") grid->setContentsMargins(8, 6, 8, 6);
-    else grid->setContentsMargins(0, 0, 0, 0);
+    if (key != "form")
+        grid->setContentsMargins(8, 6, 8, 6);
+    else
+        grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     for (int c = 1; c < columns; c += 2) grid->setColumnStretch(c, 1);
@@ -398,8 +402,10 @@ void FormWindow::popup(forms::Menu& title) {
     QMenu menu(this);
     for (auto it = actions_.begin(); it != actions_.end();) {
         // entries of an earlier popup
-        if (!it->second || it->second->parent() == nullptr) it = actions_.erase(it);
-        else ++it;
+        if (!it->second || it->second->parent() == nullptr)
+            it = actions_.erase(it);
+        else
+            ++it;
     }
     fillMenu(&menu, title);
     sync();
@@ -418,12 +424,12 @@ void FormWindow::sync() {
     for (auto& [label, view] : fieldLabels_) {
         const bool visible = view->control().Visible();
         if (label->isHidden() == visible) label->setVisible(visible);
-        if (label->isEnabled() != view->control().Enabled()) label->setEnabled(view->control().Enabled());
+        if (label->isEnabled() != view->control().Enabled())
+            label->setEnabled(view->control().Enabled());
     }
     for (auto& [menu, action] : actions_) {
         if (!action) continue;
-        if (!action->isSeparator() &&
-            action->text() != QString::fromStdString(menu->Caption()))
+        if (!action->isSeparator() && action->text() != QString::fromStdString(menu->Caption()))
             action->setText(QString::fromStdString(menu->Caption()));
         action->setEnabled(menu->Enabled());
         action->setVisible(menu->Visible());
