@@ -12,11 +12,15 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
+#include "platform/forms/send_keys.h"
 #include "platform/forms_qt/control_view.h"
 #include "platform/forms_qt/form_window.h"
 #include "platform/forms_qt/key_codes.h"
 
 namespace siq::forms_qt {
+
+using forms::SentKey;
+using forms::takeSentKey;
 
 namespace {
 
@@ -31,29 +35,6 @@ struct Counter {
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
-
-// SendKeys names and their key codes.
-struct NamedKey {
-    const char* name;
-    int code;
-};
-constexpr NamedKey kNamedKeys[] = {
-    {"TAB", forms::vbKeyTab},       {"ENTER", forms::vbKeyReturn},   {"ESC", forms::vbKeyEscape},
-    {"ESCAPE", forms::vbKeyEscape}, {"BACKSPACE", forms::vbKeyBack}, {"BS", forms::vbKeyBack},
-    {"BKSP", forms::vbKeyBack},     {"DELETE", forms::vbKeyDelete},  {"DEL", forms::vbKeyDelete},
-    {"UP", forms::vbKeyUp},         {"DOWN", forms::vbKeyDown},      {"LEFT", forms::vbKeyLeft},
-    {"RIGHT", forms::vbKeyRight},   {"HOME", forms::vbKeyHome},      {"END", forms::vbKeyEnd},
-    {"PGUP", forms::vbKeyPageUp},   {"PGDN", forms::vbKeyPageDown},  {"F1", forms::vbKeyF1},
-    {"F2", forms::vbKeyF2},         {"F3", forms::vbKeyF3},          {"F4", forms::vbKeyF4},
-    {"F5", forms::vbKeyF5},         {"F10", forms::vbKeyF10},        {"F11", forms::vbKeyF11},
-    {"F12", forms::vbKeyF12},
-};
-
-int namedKey(std::string_view name) {
-    for (const auto& k : kNamedKeys)
-        if (iequals(k.name, name)) return k.code;
-    return 0;
 }
 
 }  // namespace
@@ -204,33 +185,8 @@ void Binding::flushKeys(bool evenInAction) {
     if ((depth_ > 0 && !evenInAction) || flushing_) return;  // after the action that sent them
     Counter flushing(flushing_);
     while (!pendingKeys_.empty()) {
-        int shift = 0;
-        size_t i = 0;
-        while (i < pendingKeys_.size() &&
-               (pendingKeys_[i] == '+' || pendingKeys_[i] == '^' || pendingKeys_[i] == '%')) {
-            shift |= pendingKeys_[i] == '+'   ? forms::vbShiftMask
-                     : pendingKeys_[i] == '^' ? forms::vbCtrlMask
-                                              : forms::vbAltMask;
-            ++i;
-        }
-        int code = 0;
-        std::string ch;
-        if (i < pendingKeys_.size() && pendingKeys_[i] == '{') {
-            size_t close = pendingKeys_.find('}', i + 2);
-            if (close == std::string::npos) close = pendingKeys_.size() - 1;
-            std::string name = pendingKeys_.substr(i + 1, close - i - 1);
-            code = namedKey(name);
-            if (!code) ch = name;
-            i = close + 1;
-        } else if (i < pendingKeys_.size()) {
-            if (pendingKeys_[i] == '~')
-                code = forms::vbKeyReturn;
-            else
-                ch = pendingKeys_.substr(i, 1);
-            ++i;
-        }
-        pendingKeys_.erase(0, i);
-        playKey(shift, code, ch);
+        const SentKey sent = takeSentKey(pendingKeys_);
+        playKey(sent.shift, sent.code, sent.text);
     }
 }
 
