@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kProgId = "q7tx2045.clsSIQuotation";
 
 int run(const std::string& folder) {
+    siq::forms_qt::Desktop desktop;  // first: without a display there is nothing to do
     if (!fs::exists(fs::path(folder) / "shop.db")) {
         std::cout << "siq-gui: making a demo workspace in " << folder << "\n";
         siq::demo::createWorkspace(folder);
@@ -37,7 +38,6 @@ int run(const std::string& folder) {
     siq::suite::registerSuiteComponents();
     siq::entry::initialiseComponent();
 
-    siq::forms_qt::Desktop desktop;
     siq::forms::HostScope scope(desktop.host());
     auto connection = std::make_shared<siq::ado::Connection>();
     connection->Open("sqlite:" + (fs::path(folder) / "shop.db").string());
