@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the host program, makes a demo workspace, lists its quotations and tours the screens.
+# Builds the host program, makes a demo workspace and lists its quotations. With a display (and
+# Qt 6) it then opens the screens on the desktop (siq-gui); without one it tours them headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,5 +13,10 @@ echo "== the demo shop's quotations =="
 build-plain/app/siq/siq sql --db "$work/shop.db" \
     "select ihInvoiceId, ihInvoiceNo, ihInvoiceDate, ihCustomerName, ihInvoiceAmount from losSIQuotationHeader where ihShopId = 1 order by ihInvoiceId"
 echo
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ] &&
+    cmake --build build-plain -j "$(nproc)" --target siq-gui >/dev/null 2>&1; then
+    echo "== the screens on the desktop (siq-gui $work) =="
+    exec build-plain/app/siq-gui/siq-gui "$work"
+fi
 echo "== a tour of the screens, headless (demo/tour.scn) =="
 build-plain/app/siq/siq script --db "$work/shop.db" demo/tour.scn

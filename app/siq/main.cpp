@@ -16,7 +16,8 @@ void usage() {
                  "  siq init-demo DIR [--db postgresql://USER@HOST:PORT/DB]\n"
                  "  siq sql --db FILE|URL \"STATEMENT\"\n"
                  "  siq generate --db FILE|URL --docs N --lines M --items K [--shop S]\n"
-                 "  siq script [--keep DIR] [--db FILE|URL] FILE...\n";
+                 "  siq script [--keep DIR] [--db FILE|URL] [--statement-limit SECONDS]\n"
+                 "             [--host headless|desktop] [--pictures DIR] FILE...\n";
 }
 
 }  // namespace

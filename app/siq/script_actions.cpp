@@ -1,6 +1,5 @@
 // The person's actions on the screens.
 #include "platform/forms/constants.h"
-#include "platform/forms/input.h"
 #include "platform/forms/list_control.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/registry.h"
@@ -8,8 +7,6 @@
 #include "script_session.h"
 
 namespace siq::script {
-
-namespace fi = forms::input;
 
 namespace {
 
@@ -40,17 +37,17 @@ forms::Form& ScriptSession::loadedForm(const Value& name) {
 
 void ScriptSession::click(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::click(controlAt(line.args[0]));
+    person_.click(controlAt(line.args[0]));
 }
 
 void ScriptSession::dblclick(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::dblClick(controlAt(line.args[0]));
+    person_.dblClick(controlAt(line.args[0]));
 }
 
 void ScriptSession::rclick(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::rightClick(controlAt(line.args[0]));
+    person_.rightClick(controlAt(line.args[0]));
 }
 
 void ScriptSession::key(const ScriptLine& line) {
@@ -59,13 +56,13 @@ void ScriptSession::key(const ScriptLine& line) {
     const long code = number(line.args[1]);
     int shift = 0;
     for (size_t i = 2; i < line.args.size(); ++i) shift |= modifierMask(text(line.args[i]));
-    fi::key(control, static_cast<int>(code), shift);
+    person_.key(control, static_cast<int>(code), shift);
 }
 
 void ScriptSession::type(const ScriptLine& line) {
     requireArgs(line, 2, 2);
     forms::Control& control = controlAt(line.args[0]);
-    fi::type(control, text(line.args[1]));
+    person_.type(control, text(line.args[1]));
 }
 
 void ScriptSession::set(const ScriptLine& line) {
@@ -82,7 +79,7 @@ void ScriptSession::pick(const ScriptLine& line) {
     auto* list = dynamic_cast<forms::ListControl*>(&controlAt(line.args[0]));
     if (!list) throw forms::HostAbort{"pick: not a combo box or list: " + line.args[0].text};
     const std::string entry = text(line.args[1]);
-    if (!fi::pick(*list, entry) && list->findText(entry) < 0)
+    if (!person_.pick(*list, list->findText(entry)) && list->findText(entry) < 0)
         fail("pick " + line.args[0].text, "an entry \"" + entry + "\"", "none");
 }
 
@@ -91,7 +88,7 @@ void ScriptSession::pickData(const ScriptLine& line) {
     auto* list = dynamic_cast<forms::ListControl*>(&controlAt(line.args[0]));
     if (!list) throw forms::HostAbort{"pick-data: not a combo box or list: " + line.args[0].text};
     const long data = number(line.args[1]);
-    if (!fi::pickData(*list, data) && list->findItemData(data) < 0)
+    if (!person_.pick(*list, list->findItemData(data)) && list->findItemData(data) < 0)
         fail("pick-data " + line.args[0].text, "an entry with item data " + std::to_string(data),
              "none");
 }
@@ -99,29 +96,29 @@ void ScriptSession::pickData(const ScriptLine& line) {
 void ScriptSession::row(const ScriptLine& line) {
     requireArgs(line, 2, 2);
     forms::Control& control = controlAt(line.args[0]);
-    fi::row(control, static_cast<int>(number(line.args[1])));
+    person_.row(control, static_cast<int>(number(line.args[1])));
 }
 
 void ScriptSession::focus(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::focus(controlAt(line.args[0]));
+    person_.focus(controlAt(line.args[0]));
 }
 
 void ScriptSession::leave(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::leave(controlAt(line.args[0]));
+    person_.leave(controlAt(line.args[0]));
 }
 
 void ScriptSession::menu(const ScriptLine& line) {
     requireArgs(line, 1, 1);
     auto* entry = dynamic_cast<forms::Menu*>(&controlAt(line.args[0]));
     if (!entry) throw forms::HostAbort{"menu: not a menu entry: " + line.args[0].text};
-    fi::menu(*entry);
+    person_.menu(*entry);
 }
 
 void ScriptSession::close(const ScriptLine& line) {
     requireArgs(line, 1, 1);
-    fi::close(loadedForm(line.args[0]));
+    person_.close(loadedForm(line.args[0]));
 }
 
 }  // namespace siq::script

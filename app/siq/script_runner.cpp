@@ -91,7 +91,7 @@ class ServerDatabase {
 };
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, std::ostream& out) {
+                   const std::string& database, Person& person, std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -108,7 +108,7 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
                            onServer           ? fresh.url()
                            : database.empty() ? workspace.databasePath()
                                               : database};
-        ScriptSession session(std::move(setup), parseScript(text), out);
+        ScriptSession session(std::move(setup), parseScript(text), out, person);
         ado::takeStoppedStatement();
         FileResult result = session.run();
         if (const std::string stopped = ado::takeStoppedStatement(); !stopped.empty()) {
@@ -138,9 +138,13 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
             if (ec != std::errc() || end != value.data() + value.size() || seconds < 1)
                 throw std::invalid_argument("--statement-limit needs a number of seconds");
             options.statementLimitSeconds = seconds;
-        } else if (word == "--keep" || word == "--db") {
+        } else if (word == "--keep" || word == "--db" || word == "--host" || word == "--pictures") {
             if (i + 1 >= args.size()) throw std::invalid_argument(word + " needs a value");
-            (word == "--keep" ? options.keepDir : options.database) = args[++i];
+            std::string& value = word == "--keep"   ? options.keepDir
+                                 : word == "--db"   ? options.database
+                                 : word == "--host" ? options.host
+                                                    : options.pictures;
+            value = args[++i];
         } else if (word.starts_with("--")) {
             throw std::invalid_argument("unknown option " + word);
         } else {
@@ -148,6 +152,10 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
         }
     }
     if (options.files.empty()) throw std::invalid_argument("no scenario file given");
+    if (options.host != "headless" && options.host != "desktop")
+        throw std::invalid_argument("--host is headless or desktop");
+    if (!options.pictures.empty() && options.host != "desktop")
+        throw std::invalid_argument("--pictures needs --host desktop");
     return options;
 }
 
@@ -165,9 +173,12 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     registerShopProcedures();
     suite::registerSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);
+    std::unique_ptr<Person> person =
+        options.host == "desktop" ? desktopPerson(options.pictures) : headlessPerson();
+    if (!person) throw std::invalid_argument("this build has no desktop front end (Qt 6)");
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r = runFile(options.files[i], keep[i], database, out);
+        const FileResult r = runFile(options.files[i], keep[i], database, *person, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

@@ -1,6 +1,7 @@
 #pragma once
-// siq script [--keep DIR] [--db FILE] [--statement-limit SECONDS] FILE...: each scenario file
-// on its own fresh workspace.
+// siq script [--keep DIR] [--db FILE] [--statement-limit SECONDS]
+// [--host headless|desktop] [--pictures DIR] FILE...: each scenario file on its own fresh
+// workspace.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ struct ScriptOptions {
     std::string keepDir;             // keep the workspace here (one folder per file when several)
     std::string database;            // run against this database instead of a fresh one
     int statementLimitSeconds = 60;  // a statement running longer is stopped and fails the file
+    // "headless" (the input simulation) or "desktop" (real events on the Qt widgets)
+    std::string host = "headless";
+    std::string pictures;  // desktop: a picture of every form shown, kept here
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.

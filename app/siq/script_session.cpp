@@ -24,8 +24,9 @@ std::string describe(const AutomationError& e) {
 
 }  // namespace
 
-ScriptSession::ScriptSession(SessionSetup setup, std::vector<ScriptLine> lines, std::ostream& out)
-    : setup_(std::move(setup)), lines_(std::move(lines)), out_(out) {
+ScriptSession::ScriptSession(SessionSetup setup, std::vector<ScriptLine> lines, std::ostream& out,
+                             Person& person)
+    : setup_(std::move(setup)), lines_(std::move(lines)), out_(out), person_(person) {
     connection_ = std::make_shared<ado::Connection>();
     connection_->Open(ado::connectionStringOf(setup_.databasePath));
     entry::initialiseComponent();
@@ -77,15 +78,18 @@ ScriptSession::Handler ScriptSession::handlerFor(const std::string& command) {
 }
 
 FileResult ScriptSession::run() {
-    forms::HostScope scope(host_);
-    host_.setPump([this] { return pumpNextLine(); });
+    forms::HostScope scope(person_.host(host_, [this] { return pumpNextLine(); }));
     try {
         while (next_ < lines_.size()) runLine(lines_[next_++]);
     } catch (const forms::HostAbort& a) {
         abort(a.message);
     }
-    host_.setPump(nullptr);
     forms::unloadAll();  // the next file starts with no screens
+    try {
+        person_.done();
+    } catch (...) {
+        // the file's result stands
+    }
     return result_;
 }
 
@@ -109,6 +113,7 @@ void ScriptSession::runLine(const ScriptLine& line) {
     if (!handler) throw forms::HostAbort{"unknown command '" + line.command + "'"};
     try {
         (this->*handler)(line);
+        person_.afterLine();
     } catch (const AutomationError& e) {
         throw forms::HostAbort{line.command + ": " + describe(e)};
     } catch (const std::exception& e) {

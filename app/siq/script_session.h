@@ -8,6 +8,7 @@
 
 #include "platform/forms/headless_host.h"
 #include "script_parser.h"
+#include "script_person.h"
 
 namespace siq {
 class Dispatch;
@@ -39,8 +40,10 @@ struct SessionSetup {
 
 class ScriptSession {
   public:
-    // Opens the database and creates the component with the workspace defaults.
-    ScriptSession(SessionSetup setup, std::vector<ScriptLine> lines, std::ostream& out);
+    // Opens the database and creates the component with the workspace defaults; the person
+    // plays the actions.
+    ScriptSession(SessionSetup setup, std::vector<ScriptLine> lines, std::ostream& out,
+                  Person& person);
     ~ScriptSession();
     ScriptSession(const ScriptSession&) = delete;
     ScriptSession& operator=(const ScriptSession&) = delete;
@@ -109,6 +112,7 @@ class ScriptSession {
     std::shared_ptr<ado::Connection> connection_;
     std::shared_ptr<Dispatch> component_;
     forms::HeadlessHost host_;
+    Person& person_;
     FileResult result_;
     size_t next_ = 0;
     const ScriptLine* current_ = nullptr;

@@ -18,8 +18,16 @@ TEST(ScriptOptionsTest, ReadsKeepDbAndFiles) {
     EXPECT_EQ(o.files, (std::vector<std::string>{"a.scn", "b.scn"}));
     EXPECT_EQ(o.keepDir, "/tmp/k");
     EXPECT_EQ(o.database, "x.db");
-    for (const auto& bad : std::vector<std::vector<std::string>>{
-             {}, {"--keep", "d"}, {"a.scn", "--db"}, {"--verbose", "a.scn"}}) {
+    EXPECT_EQ(o.host, "headless");
+    const auto desktop = parseScriptArgs({"--host", "desktop", "--pictures", "p", "a.scn"});
+    EXPECT_EQ(desktop.host, "desktop");
+    EXPECT_EQ(desktop.pictures, "p");
+    for (const auto& bad : std::vector<std::vector<std::string>>{{},
+                                                                 {"--keep", "d"},
+                                                                 {"a.scn", "--db"},
+                                                                 {"--verbose", "a.scn"},
+                                                                 {"--host", "tty", "a.scn"},
+                                                                 {"--pictures", "p", "a.scn"}}) {
         EXPECT_THROW(parseScriptArgs(bad), std::invalid_argument);
     }
     EXPECT_THROW(runScripts(parseScriptArgs({"a.scn", "--db", "/nonexistent-siq/x.db"}), std::cout),

@@ -10,6 +10,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/send_keys.h"
 
 namespace siq::forms {
 
@@ -34,26 +35,6 @@ std::vector<int> buttonsOf(int buttons) {
     }
 }
 
-// Key names of SendKeys and their key codes.
-struct NamedKey {
-    const char* name;
-    int code;
-};
-constexpr NamedKey kNamedKeys[] = {
-    {"TAB", vbKeyTab},        {"ENTER", vbKeyReturn}, {"ESC", vbKeyEscape}, {"ESCAPE", vbKeyEscape},
-    {"BACKSPACE", vbKeyBack}, {"BS", vbKeyBack},      {"BKSP", vbKeyBack},  {"DELETE", vbKeyDelete},
-    {"DEL", vbKeyDelete},     {"UP", vbKeyUp},        {"DOWN", vbKeyDown},  {"LEFT", vbKeyLeft},
-    {"RIGHT", vbKeyRight},    {"HOME", vbKeyHome},    {"END", vbKeyEnd},    {"PGUP", vbKeyPageUp},
-    {"PGDN", vbKeyPageDown},  {"F1", vbKeyF1},        {"F2", vbKeyF2},      {"F3", vbKeyF3},
-    {"F4", vbKeyF4},          {"F5", vbKeyF5},        {"F10", vbKeyF10},    {"F11", vbKeyF11},
-    {"F12", vbKeyF12},
-};
-
-int namedKey(std::string_view name) {
-    for (const auto& k : kNamedKeys)
-        if (iequals(k.name, name)) return k.code;
-    return 0;
-}
 }  // namespace
 
 std::string buttonName(int button) {
@@ -122,32 +103,9 @@ void HeadlessHost::flushKeys() {
             pendingKeys_.clear();
             break;
         }
-        int shift = 0;
-        size_t i = 0;
-        while (i < pendingKeys_.size() &&
-               (pendingKeys_[i] == '+' || pendingKeys_[i] == '^' || pendingKeys_[i] == '%')) {
-            shift |= pendingKeys_[i] == '+'   ? vbShiftMask
-                     : pendingKeys_[i] == '^' ? vbCtrlMask
-                                              : vbAltMask;
-            ++i;
-        }
-        int code = 0;
-        std::string ch;
-        if (i < pendingKeys_.size() && pendingKeys_[i] == '{') {
-            size_t close = pendingKeys_.find('}', i + 2);
-            if (close == std::string::npos) close = pendingKeys_.size() - 1;
-            std::string name = pendingKeys_.substr(i + 1, close - i - 1);
-            code = namedKey(name);
-            if (!code) ch = name;  // "{+}" and the like: the character itself
-            i = close + 1;
-        } else if (i < pendingKeys_.size()) {
-            if (pendingKeys_[i] == '~')
-                code = vbKeyReturn;
-            else
-                ch = pendingKeys_.substr(i, 1);
-            ++i;
-        }
-        pendingKeys_.erase(0, i);
+        const SentKey sent = takeSentKey(pendingKeys_);
+        const int shift = sent.shift, code = sent.code;
+        const std::string& ch = sent.text;
         Control* target = form->ActiveControl();
         if (code == vbKeyTab)
             input::tab(*form, (shift & vbShiftMask) != 0);

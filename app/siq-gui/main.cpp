@@ -1,0 +1,72 @@
+// siq-gui [WORKSPACE]: the component on the desktop. Opens the application folder WORKSPACE
+// (made as a demo workspace when it has no database yet; default /tmp/siq-demo), sets the caller
+// context as any host does and calls Show through the component's ProgID.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "demo/demo_database.h"
+#include "entry/component.h"
+#include "platform/ado/connection.h"
+#include "platform/automation/app_folder.h"
+#include "platform/automation/error.h"
+#include "platform/forms/registry.h"
+#include "platform/forms/ui_host.h"
+#include "platform/forms_qt/desktop.h"
+#include "procedures/shop_procedures.h"
+#include "script_defaults.h"
+#include "suite/register_components.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProgId = "q7tx2045.clsSIQuotation";
+
+int run(const std::string& folder) {
+    siq::forms_qt::Desktop desktop;  // first: without a display there is nothing to do
+    if (!fs::exists(fs::path(folder) / "shop.db")) {
+        std::cout << "siq-gui: making a demo workspace in " << folder << "\n";
+        siq::demo::createWorkspace(folder);
+    }
+    siq::setAppFolder(folder);
+    ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
+    siq::registerShopProcedures();
+    siq::suite::registerSuiteComponents();
+    siq::entry::initialiseComponent();
+
+    siq::forms::HostScope scope(desktop.host());
+    auto connection = std::make_shared<siq::ado::Connection>();
+    connection->Open("sqlite:" + (fs::path(folder) / "shop.db").string());
+    auto component = siq::CreateObject(kProgId);
+    // The demo shop's caller context: shop, user, company, financial year, interface, today,
+    // the key configured in the workspace's siq.conf.
+    siq::script::applyWorkspaceDefaults(*component, connection);
+    component->callv("Show");
+    const int status = desktop.exec();
+    siq::forms::unloadAll();
+    component.reset();
+    connection->Close();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("-"))) {
+        std::cerr << "usage: siq-gui [WORKSPACE]\n";
+        return 2;
+    }
+    const std::string folder = fs::absolute(argc == 2 ? argv[1] : "/tmp/siq-demo").string();
+    try {
+        return run(folder);
+    } catch (const siq::AutomationError& e) {
+        std::cerr << "siq-gui: " << e.description() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "siq-gui: " << e.what() << "\n";
+    }
+    return 1;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The desktop binding: a window for every shown form, a widget for every control, kept in step
+// with the forms (sync, whenever the event loop is about to wait, and after every action), and
+// the person's input turned into the controls' events through the input simulation, so the
+// events come in the original's order whatever the toolkit does.
+#include <QObject>
+
+class QEventLoop;
+class QKeyEvent;
+class QMouseEvent;
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace siq::forms {
+class Control;
+class Form;
+}  // namespace siq::forms
+
+namespace siq::forms_qt {
+
+class ControlView;
+class FormWindow;
+
+class Binding : public QObject {
+  public:
+    Binding();
+    ~Binding() override;
+
+    // The binding of this (the GUI) thread, nullptr when none.
+    static Binding* current();
+
+    // Windows follow the loaded forms: made for a form that is shown, shown, hidden, closed
+    // when the form is unloaded; every widget shows its control's properties.
+    void sync();
+    FormWindow* windowFor(forms::Form& form, bool create);
+    ControlView* viewOf(const forms::Control& control) const;
+
+    // Runs something the person did. Exceptions are kept for the scripted driver
+    // (takeFailure), never thrown through the toolkit; keys sent meanwhile are played after.
+    void person(const std::function<void()>& action);
+    bool inPerson() const { return depth_ > 0; }
+    std::exception_ptr takeFailure();
+
+    // SendKeys: real key events to the focused control once the person's action returns.
+    void sendKeys(std::string_view keys);
+    // evenInAction: a modal loop plays them while the action that showed it is still running.
+    void flushKeys(bool evenInAction = false);
+    bool keysPending() const { return !pendingKeys_.empty(); }
+
+    // Scripted: keys are played by the driver, windows are not activated by the toolkit.
+    void setScripted(bool scripted) { scripted_ = scripted; }
+    bool scripted() const { return scripted_; }
+    bool syncing() const { return syncing_ > 0; }
+
+    // The widgets whose input is the view's control's (again when a view makes a new one).
+    void registerInputs(ControlView& view);
+    void forgetInputs(const std::vector<QObject*>& widgets);
+
+    // Whether any form is shown (the application ends when none is).
+    bool anyShown() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Entry {
+        std::weak_ptr<forms::Form> form;
+        std::unique_ptr<FormWindow> window;
+    };
+    void prune();
+    bool routeKey(ControlView& view, QKeyEvent* e);
+    bool routeMouse(ControlView& view, QObject* watched, QMouseEvent* e);
+    void playKey(int shift, int code, const std::string& ch);
+
+  public:
+    // Modal loops end when their form is no longer shown (checked at every sync).
+    void addModalLoop(forms::Form& form, QEventLoop& loop);
+    void removeModalLoop(QEventLoop& loop);
+
+  private:
+    std::vector<std::pair<forms::Form*, QEventLoop*>> modalLoops_;
+    forms::Form* activeShown_ = nullptr;
+    int flushing_ = 0;
+
+    std::map<forms::Form*, Entry> windows_;
+    std::map<QObject*, ControlView*> inputs_;
+    int depth_ = 0;
+    int syncing_ = 0;
+    bool scripted_ = false;
+    bool flushQueued_ = false;
+    QObject* dblClickOn_ = nullptr;  // the release after a double click is its last MouseUp
+    std::string pendingKeys_;
+    std::exception_ptr failure_;
+
+};
+
+}  // namespace siq::forms_qt

@@ -1,0 +1,42 @@
+#pragma once
+// The UiHost of the desktop: message boxes, modal windows with their own event loop, the
+// hourglass, SendKeys as real key events, context menus, and programs started detached.
+// Scripted (the scenario runner plays the person): answers come from the headless host's
+// queue and are clicked on the real box, modal windows ask the runner for the next line
+// instead of waiting, context menus and started programs are recorded there.
+#include <functional>
+
+#include "platform/forms/ui_host.h"
+
+namespace siq::forms {
+class HeadlessHost;
+}
+
+namespace siq::forms_qt {
+
+class Binding;
+
+class DesktopHost : public forms::UiHost {
+  public:
+    explicit DesktopHost(Binding& binding);
+
+    void setScript(forms::HeadlessHost* script, std::function<bool()> pump);
+
+    int MsgBox(std::string_view text, int buttons, int icon, int defaultButton,
+               std::string_view title) override;
+    void RunModal(forms::Form& form) override;
+    void SendKeys(std::string_view keys) override;
+    void PopupMenu(forms::Form& form, forms::Menu& menu) override;
+    double StartProgram(std::string_view commandLine, int windowStyle) override;
+    void SetPointer(int pointer) override;
+    int Pointer() const override { return pointer_; }
+
+  private:
+    Binding& binding_;
+    forms::HeadlessHost* script_ = nullptr;
+    std::function<bool()> pump_;
+    int pointer_ = 0;
+    bool overridden_ = false;
+};
+
+}  // namespace siq::forms_qt

@@ -1,0 +1,79 @@
+#pragma once
+// The window of a form: a widget per control, laid out from the screen's description
+// (layout_spec.h) or, for what it does not name, by the generic rules below, a menu bar for
+// the form's visible top-level menus, and context menus for PopupMenu.
+//
+// Generic rules (per container, in tab order): a label followed by an input is a field row
+// (label column, input column; an input with no label gets one from its name, with a free
+// mnemonic letter); check and option buttons side by side; lists, grids, tab controls and
+// multi-line boxes take the spare height; frames hold their own controls the same way;
+// buttons go to one row at the bottom right. With more than six fields, two share a row.
+#include <QLabel>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class QGridLayout;
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace siq::forms {
+class Control;
+class Form;
+class Menu;
+}  // namespace siq::forms
+
+namespace siq::forms_qt {
+
+class Binding;
+class ControlView;
+struct LayoutLine;
+
+class FormWindow : public QWidget {
+  public:
+    FormWindow(forms::Form& form, Binding& binding);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return form_; }
+    ControlView* viewOf(const forms::Control& control) const;
+    const std::vector<std::unique_ptr<ControlView>>& views() const { return views_; }
+    void sync();
+    // A context menu for a menu title, shown at the mouse; returns when it is dismissed
+    // (its entries' Click run through the binding).
+    void popup(forms::Menu& menu);
+    // The entries of the menu bar and of the last popup, for the scripted driver.
+    QAction* actionOf(const forms::Menu& menu) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct Placement;
+    void layoutContainer(const std::string& key, QWidget* host);
+    void placeLine(QGridLayout* grid, int& row, const LayoutLine& line, int columns,
+                   std::set<forms::Control*>& placed);
+    QLabel* labelFor(const std::string& text, ControlView* buddy);
+    void fillMenu(QMenu* menu, forms::Menu& title);
+    std::string containerKey(const forms::Control& c) const;
+    forms::Control* named(const std::string& name) const;
+    QString mnemonicLabel(const std::string& name);
+
+    forms::Form& form_;
+    Binding& binding_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::map<const forms::Control*, ControlView*> byControl_;
+    std::vector<std::pair<QLabel*, ControlView*>> fieldLabels_;
+    std::vector<std::tuple<QGridLayout*, int, ControlView*>> growRows_;
+    std::map<const forms::Menu*, QAction*> actions_;
+    QMenuBar* menuBar_ = nullptr;
+    std::set<QChar> mnemonics_;
+    bool sized_ = false;
+};
+
+}  // namespace siq::forms_qt

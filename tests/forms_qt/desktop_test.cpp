@@ -1,0 +1,239 @@
+// The desktop binding with real widgets and real key and mouse events, offscreen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+#include "platform/forms/forms.h"
+#include "platform/forms_qt/binding.h"
+#include "platform/forms_qt/control_view.h"
+#include "platform/forms_qt/desktop.h"
+#include "platform/forms_qt/form_window.h"
+
+using namespace siq;
+using namespace siq::forms;
+
+namespace {
+
+// A small screen: three boxes where Enter moves on (as the screens do it), a list, a button.
+class EntryForm : public Form {
+  public:
+    EntryForm() : Form("EntryForm") {
+        setCaption("Entry");
+        txtFirst.setTabIndex(0);
+        txtThird.setTabIndex(1);  // the tab order is the form's, not the creation order
+        txtSecond.setTabIndex(2);
+        for (TextBox* box : {&txtFirst, &txtSecond, &txtThird})
+            box->KeyPress = [](int& key) {
+                if (key == vbKeyReturn) {
+                    key = 0;
+                    sendKeys("{TAB}");
+                }
+            };
+        lvwLines.ColumnHeaders.Add(-1, "", "Item", 1500);
+        lvwLines.ColumnHeaders.Add(-1, "", "Qty", 900, lvwColumnRight);
+        lvwLines.ItemClick = [this](ListItem& item) { clicked = item.Index(); };
+        cmdGo.setCaption("&Go");
+        cmdGo.Click = [this] {
+            if (onGo) onGo();
+            ++goClicks;
+        };
+    }
+    TextBox txtFirst{*this, "txtFirst"};
+    TextBox txtSecond{*this, "txtSecond"};
+    TextBox txtThird{*this, "txtThird"};
+    ListView lvwLines{*this, "lvwLines"};
+    CommandButton cmdGo{*this, "cmdGo"};
+    int clicked = 0;
+    int goClicks = 0;
+    std::function<void()> onGo;
+};
+
+class DialogForm : public Form {
+  public:
+    DialogForm() : Form("DialogForm") {
+        cmdClose.setCaption("&Close");
+        cmdClose.Click = [this] { unload(*this); };
+    }
+    CommandButton cmdClose{*this, "cmdClose"};
+};
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<forms_qt::Desktop> desktop_;
+    std::unique_ptr<HostScope> scope_;
+
+    forms_qt::Binding& binding() { return *forms_qt::Binding::current(); }
+    QWidget* widgetOf(Control& c) {
+        binding().sync();
+        return binding().viewOf(c)->focusTarget();
+    }
+    EntryForm& shownEntry() {
+        auto& f = get<EntryForm>();
+        f.Show();
+        binding().sync();
+        QApplication::processEvents();
+        return f;
+    }
+    // Runs check on the message box that code is about to show, then answers with key.
+    int boxAnswered(const std::function<void(QMessageBox&)>& check, int flags) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            [&] {
+                QVERIFY(box);
+                check(*box);
+            }();
+            if (box && box->isVisible()) box->reject();  // a failed check still ends the box
+        });
+        return msgBox("Save the document?", flags, "Shop");
+    }
+
+  private slots:
+    void init() {
+        desktop_ = std::make_unique<forms_qt::Desktop>();
+        scope_ = std::make_unique<HostScope>(desktop_->host());
+    }
+    void cleanup() {
+        unloadAll();
+        scope_.reset();
+        desktop_.reset();
+    }
+
+    void messageBoxHasTheOriginalsButtonsDefaultAndTitle() {
+        const int answer = boxAnswered(
+            [](QMessageBox& box) {
+                QCOMPARE(box.windowTitle(), QString("Shop"));
+                QCOMPARE(box.icon(), QMessageBox::Question);
+                QCOMPARE(box.buttons().size(), 3);
+                QVERIFY(box.button(QMessageBox::Yes) && box.button(QMessageBox::No) &&
+                        box.button(QMessageBox::Cancel));
+                QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
+                QTest::keyClick(&box, Qt::Key_Return);  // Enter takes the default
+            },
+            vbYesNoCancel | vbQuestion | vbDefaultButton2);
+        QCOMPARE(answer, vbNo);
+    }
+
+    void escapeIsCancelWhereThereIsOneAndNothingOnYesNo() {
+        QCOMPARE(boxAnswered([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                             vbOKCancel),
+                 vbCancel);
+        QCOMPARE(boxAnswered([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                             vbOKOnly | vbInformation),
+                 vbOK);
+        const int answer = boxAnswered(
+            [](QMessageBox& box) {
+                QTest::keyClick(&box, Qt::Key_Escape);
+                QVERIFY(box.isVisible());  // Yes/No has no way out but an answer
+                QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            vbYesNo);
+        QCOMPARE(answer, vbYes);
+    }
+
+    void modalWindowBlocksItsOwnerUntilItCloses() {
+        EntryForm& owner = shownEntry();
+        bool returned = false;
+        bool inside = false;
+        owner.onGo = [&] {
+            if (std::exchange(inside, true)) return;  // a click that got through
+            auto& dialog = get<DialogForm>();
+            QTimer::singleShot(0, [&] {
+                checkBlocked(owner, dialog, returned);
+                if (findLoaded("DialogForm")) unload(dialog);  // a failed check still ends it
+            });
+            dialog.Show(vbModal);
+            returned = true;
+        };
+        QTest::mouseClick(widgetOf(owner.cmdGo), Qt::LeftButton);
+        QVERIFY(returned);
+        QCOMPARE(owner.goClicks, 1);
+        QVERIFY(!findLoaded("DialogForm"));
+    }
+
+  private:
+    void checkBlocked(EntryForm& owner, DialogForm& dialog, bool& returned) {
+        binding().sync();
+        QWidget* ownerButton = widgetOf(owner.cmdGo);
+        QWidget* dialogWindow = binding().windowFor(dialog, false);
+        QVERIFY(dialogWindow && dialogWindow->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), dialogWindow);
+        // The person clicks the owner's button through the window system: blocked.
+        QWindow* ownerWindow = ownerButton->window()->windowHandle();
+        QTest::mouseClick(ownerWindow, Qt::LeftButton, {},
+                          ownerButton->mapTo(ownerButton->window(), ownerButton->rect().center()));
+        QCOMPARE(owner.goClicks, 0);
+        QVERIFY(!returned);
+        QTest::mouseClick(widgetOf(dialog.cmdClose), Qt::LeftButton);
+    }
+
+  private slots:
+
+    void focusFollowsTheTabOrderAndEnterMovesOn() {
+        EntryForm& f = shownEntry();
+        QTest::keyClicks(widgetOf(f.txtFirst), "ab");
+        QCOMPARE(f.txtFirst.Text(), std::string("ab"));
+        QCOMPARE(static_cast<QLineEdit*>(widgetOf(f.txtFirst))->text(), QString("ab"));
+        QTest::keyClick(widgetOf(f.txtFirst), Qt::Key_Return);
+        QApplication::processEvents();  // the {TAB} sent by the handler
+        QCOMPARE(f.ActiveControl(), &f.txtThird);
+        binding().sync();
+        QCOMPARE(QApplication::focusWidget(), widgetOf(f.txtThird));
+        QTest::keyClick(widgetOf(f.txtThird), Qt::Key_Tab);
+        QCOMPARE(f.ActiveControl(), &f.txtSecond);
+        QTest::keyClick(widgetOf(f.txtSecond), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.ActiveControl(), &f.txtThird);
+    }
+
+    void listViewShowsColumnsSelectionAndColour() {
+        EntryForm& f = shownEntry();
+        for (auto [name, qty] : {std::pair{"Rice", "2.000"}, {"Tea", "1.000"}}) {
+            ListItem& item = f.lvwLines.ListItems.Add(-1, "", name);
+            item.setSubItems(1, qty);
+        }
+        f.lvwLines.ListItems.Item(2).ListSubItems(1).ForeColor = 0x0000FF;  // red
+        f.lvwLines.setSelectedItem(&f.lvwLines.ListItems.Item(2));
+        auto* tree = qobject_cast<QTreeWidget*>(widgetOf(f.lvwLines));
+        QVERIFY(tree);
+        QCOMPARE(tree->headerItem()->text(0), QString("Item"));
+        QCOMPARE(tree->headerItem()->text(1), QString("Qty"));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(1), QString("1.000"));
+        QCOMPARE(tree->topLevelItem(1)->foreground(1).color(), QColor(255, 0, 0));
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
+        // The person clicks the first row: ItemClick with item 1, and the selection follows.
+        const QRect first = tree->visualItemRect(tree->topLevelItem(0));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(f.clicked, 1);
+        QCOMPARE(f.lvwLines.SelectedItem()->Index(), 1);
+        binding().sync();
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+    }
+
+    void pointerIsTheHourglassDuringALongAction() {
+        EntryForm& f = shownEntry();
+        bool busyInside = false;
+        f.onGo = [&] {
+            setScreenPointer(vbHourglass);
+            busyInside = QApplication::overrideCursor() &&
+                         QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            setScreenPointer(vbDefault);
+        };
+        QTest::mouseClick(widgetOf(f.cmdGo), Qt::LeftButton);
+        QVERIFY(busyInside);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(screenPointer(), vbDefault);
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"
