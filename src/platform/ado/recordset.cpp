@@ -99,7 +99,13 @@ Recordset::Recordset() : DispatchObject("ADODB.Recordset") {
     registerMembers();
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset() {
+    detachFields();
+}
+
+void Recordset::detachFields() {
+    for (auto& f : fields_) f->detach();
+}
 
 std::shared_ptr<Recordset> Recordset::fromRows(std::vector<std::string> columns,
                                                std::vector<std::vector<Variant>> rows) {
@@ -120,6 +126,7 @@ void Recordset::fail(const std::string& message) const {
 }
 
 void Recordset::buildFields(std::vector<std::string> names) {
+    detachFields();
     fields_.clear();
     fields_.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i)
@@ -162,6 +169,7 @@ void Recordset::materialize(bool hasRowid) {
     stream_.reset();
     if (hasRowid) {
         kinds_.pop_back();
+        fields_.back()->detach();
         fields_.pop_back();
     }
 }
@@ -236,6 +244,7 @@ void Recordset::Close() {
         fail("Operation is not allowed while a row is being edited: call Update or CancelUpdate");
     stream_.reset();
     rows_.reset();
+    detachFields();
     fields_.clear();
     kinds_.clear();
     open_ = false;
