@@ -13,4 +13,4 @@ build-plain/app/siq/siq sql --db "$work/shop.db" \
     "select ihInvoiceId, ihInvoiceNo, ihInvoiceDate, ihCustomerName, ihInvoiceAmount from losSIQuotationHeader where ihShopId = 1 order by ihInvoiceId"
 echo
 echo "== a tour of the screens, headless (demo/tour.scn) =="
-build-plain/app/siq/siq script --db "$work/shop.db" demo/tour.scn
+build-plain/app/siq/siq script --trace --db "$work/shop.db" demo/tour.scn

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "demo/demo_database.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
 #include "procedures/shop_procedures.h"
@@ -57,7 +58,7 @@ void useAppFolder(const std::string& folder) {
 }
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, std::ostream& out) {
+                   const std::string& database, bool trace, std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -67,7 +68,7 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
         Workspace workspace(keepFolder);
         useAppFolder(workspace.folder());
         SessionSetup setup{file, workspace.folder(), workspace.settingsPath(),
-                           database.empty() ? workspace.databasePath() : database};
+                           database.empty() ? workspace.databasePath() : database, trace};
         ScriptSession session(std::move(setup), parseScript(text), out);
         return session.run();
     } catch (const AutomationError& e) {
@@ -84,7 +85,14 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
     ScriptOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--keep" || word == "--db") {
+        if (word == "--") {  // the end of the options
+            options.files.insert(options.files.end(), args.begin() + static_cast<long>(i) + 1,
+                                 args.end());
+            break;
+        }
+        if (word == "--trace") {
+            options.trace = true;
+        } else if (word == "--keep" || word == "--db") {
             if (i + 1 >= args.size()) throw std::invalid_argument(word + " needs a value");
             (word == "--keep" ? options.keepDir : options.database) = args[++i];
         } else if (word.starts_with("--")) {
@@ -100,8 +108,11 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
 int runScripts(const ScriptOptions& options, std::ostream& out) {
     std::string database;
     if (!options.database.empty()) {
-        if (!fs::is_regular_file(options.database))
-            throw std::invalid_argument("no database file " + options.database);
+        try {
+            demo::requireDatabaseFile(options.database);
+        } catch (const AutomationError& e) {
+            throw std::invalid_argument(e.description());
+        }
         database = fs::absolute(options.database).string();
     }
     // The machine the component runs on: the database's procedures and the suite's components.
@@ -110,7 +121,7 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     const std::vector<std::string> keep = keepFolders(options);
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r = runFile(options.files[i], keep[i], database, out);
+        const FileResult r = runFile(options.files[i], keep[i], database, options.trace, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

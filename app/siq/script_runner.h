@@ -1,5 +1,6 @@
 #pragma once
-// siq script [--keep DIR] [--db FILE] FILE...: each scenario file on its own fresh workspace.
+// siq script [--trace] [--keep DIR] [--db FILE] [--] FILE...: each scenario file on its own
+// fresh workspace.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ struct ScriptOptions {
     std::vector<std::string> files;
     std::string keepDir;   // keep the workspace here (one folder per file when several)
     std::string database;  // run against this database instead of a fresh one
+    bool trace = false;    // tell each screen shown, each action and each box as it happens
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.

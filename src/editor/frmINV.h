@@ -212,6 +212,7 @@ class frmINV : public forms::Form {
     void ShowAmountTip(forms::TextBox& box);
     void txtAmtReceived_KeyPress(int& keyAscii);
     void AcceptReceivedAmount();
+    bool shopTruncates();
 
     std::optional<suite::CommonGen> objGen_;
     std::optional<suite::CommonDb> objDB_;

@@ -25,7 +25,7 @@ class DemoDb : public ::testing::Test {
     }
     void TearDown() override {
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-siqqueue"}) {
             std::filesystem::remove(path_.string() + suffix);
         }
     }

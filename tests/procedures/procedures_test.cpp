@@ -33,7 +33,7 @@ class ShopProcedures : public ::testing::Test {
     }
     void TearDown() override {
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-siqqueue"}) {
             std::filesystem::remove(path_.string() + suffix);
         }
     }

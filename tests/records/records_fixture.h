@@ -50,7 +50,7 @@ class RecordsDb : public ::testing::Test {
     void TearDown() override {
         siq::callerContext() = siq::CallerContext{};
         conn->Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-siqqueue"}) {
             std::filesystem::remove(path_.string() + suffix);
         }
     }
