@@ -12,24 +12,21 @@
 #include "platform/forms/forms.h"
 
 namespace siq::editor {
-class frmINV;
+class LineEntryHost;
 }
 
 namespace siq::items::detail {
 
 inline constexpr const char* kFormName = "frmPopupItem";
 
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kFormName, routine, std::forward<F>(body));
-}
+inline constexpr ScreenTrap trap{kFormName};
 
 inline std::string number(int64_t n) {
     return ado::sqlNumber(n);
 }
 
 // The editor this screen works for; Object required (424) when it is not loaded.
-editor::frmINV& theEditor();
+editor::LineEntryHost& theEditor();
 
 // A number from a database value: Null, Empty and non-numeric text count as 0.
 double numberOf(const Variant& v);

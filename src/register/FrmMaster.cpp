@@ -39,11 +39,7 @@ suite::UserAuditing userAuditing() {
     return suite::UserAuditing(object);
 }
 
-// Runs a handler under the register's error trap.
-template <class F>
-void trap(const char* routine, F&& body) {
-    trapped(kForm, routine, std::forward<F>(body));
-}
+constexpr ScreenTrap trap{kForm};
 
 }  // namespace
 
