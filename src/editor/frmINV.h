@@ -212,6 +212,12 @@ class frmINV : public forms::Form, public LineEntryHost {
     void txtDisPercent_KeyPress(int& keyAscii);
     void txtDisPercent_LostFocus();
     void ApplyDiscountPercent();
+    // The percent in txtDisPercent, exact while it still shows the one a discount amount set.
+    double typedDiscountPercent() const;
+    struct {
+        double percent = 0;
+        std::string shown;
+    } exactDiscount_;
     void txtDiscAmt_LostFocus();
     void txtdiscount_Change();
     void optDiscountKind_Click();
