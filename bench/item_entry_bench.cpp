@@ -73,10 +73,11 @@ struct Shop {
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::demo::generate(*conn, 0, 0, kItems, 1);
         auto rs = conn->Execute(
-            "select top " + std::to_string(kScans) +
-            " p.PackingBarcode from aItemPackingDetail p, aShopItemDetail d where d.ShopId = 1 "
+            "select p.PackingBarcode from aItemPackingDetail p, aShopItemDetail d where d.ShopId = "
+            "1 "
             "and d.ItemId = p.ItemId and p.Active = 1 order by (p.ItemId * 7919) % 100003");
-        for (; !rs->Eof(); rs->MoveNext()) barcodes.push_back(rs->Fields(0).Value().toString());
+        for (; !rs->Eof() && barcodes.size() < kScans; rs->MoveNext())
+            barcodes.push_back(rs->Fields(0).Value().toString());
 
         siq::CallerContext& ctx = siq::callerContext();
         ctx.adocon = conn;
