@@ -1,7 +1,9 @@
 // Loading the register's grid over 100,000 quotations of one shop, against raw SQLite running
 // the same list statement (as translated for it) and reading every field as text.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -108,21 +110,35 @@ long rawLoad() {
     return rows;
 }
 
-long registerLoad() {
+// Heap in use now, in bytes.
+double heapInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// heldBytes: what the loaded grid keeps while the register is up.
+long registerLoad(double& heldBytes) {
+    const double before = heapInUse();
     BenchForm form;
     siq::reg::fillRegisterGrid(form.grid, *db().conn, db().statement);
+    heldBytes = heapInUse() - before;
     return form.grid.Rows() - 1;
 }
 
 void BM_RegisterGridLoad(benchmark::State& state) {
     db();  // made before the clock starts, not inside the first raw run
-    double rawSeconds = 0, registerSeconds = 0;
+    double rawSeconds = 0, registerSeconds = 0, heldBytes = 0;
     long rows = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         rows = rawLoad();
         auto t1 = Clock::now();
-        const long loaded = registerLoad();
+        const long loaded = registerLoad(heldBytes);
         auto t2 = Clock::now();
         if (loaded != rows) state.SkipWithError("the register and raw SQLite disagree on rows");
         rawSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -133,6 +149,9 @@ void BM_RegisterGridLoad(benchmark::State& state) {
     state.counters["raw_s"] = rawSeconds / n;
     state.counters["register_s"] = registerSeconds / n;
     state.counters["ratio"] = rawSeconds > 0 ? registerSeconds / rawSeconds : 0;
+    state.counters["grid_MB"] = heldBytes / (1024.0 * 1024.0);
+    state.counters["grid_bytes_per_row"] = rows > 0 ? heldBytes / static_cast<double>(rows) : 0;
+    state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_RegisterGridLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -19,4 +19,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offs
     exec build-plain/app/siq-gui/siq-gui "$work"
 fi
 echo "== a tour of the screens, headless (demo/tour.scn) =="
-build-plain/app/siq/siq script --db "$work/shop.db" demo/tour.scn
+build-plain/app/siq/siq script --trace --db "$work/shop.db" demo/tour.scn

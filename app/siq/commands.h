@@ -13,7 +13,8 @@ int sqlCommand(const Args& args);       // siq sql --db FILE "STATEMENT"
 int generateCommand(
     const Args& args);  // siq generate --db FILE --docs N --lines M --items K [--shop S]
 
-// Reads "--name value" options; positional words are kept in order. Raises on a missing value.
+// Reads "--name value" options; positional words are kept in order; "--" ends the options.
+// Raises on a missing value.
 struct Options {
     std::vector<std::string> positional;
     std::vector<std::pair<std::string, std::string>> named;

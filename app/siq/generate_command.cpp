@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands.h"
+#include "demo/demo_database.h"
 #include "demo/generator.h"
 #include "platform/ado/connection.h"
 
@@ -28,6 +29,7 @@ int generateCommand(const Args& args) {
     const int lines = count(options, "lines", 5);
     const int items = count(options, "items", 100);
     const int shop = count(options, "shop", 1);
+    demo::requireDatabaseFile(*db);
     auto conn = std::make_shared<ado::Connection>();
     conn->Open(ado::connectionStringOf(*db));
     demo::generate(*conn, docs, lines, items, shop);

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "commands.h"
@@ -11,13 +12,34 @@
 
 namespace {
 
-void usage() {
-    std::cerr << "usage:\n"
-                 "  siq init-demo DIR [--db postgresql://USER@HOST:PORT/DB]\n"
-                 "  siq sql --db FILE|URL \"STATEMENT\"\n"
-                 "  siq generate --db FILE|URL --docs N --lines M --items K [--shop S]\n"
-                 "  siq script [--keep DIR] [--db FILE|URL] [--statement-limit SECONDS]\n"
-                 "             [--host headless|desktop] [--pictures DIR] FILE...\n";
+void usage(std::ostream& out) {
+    out << "usage:\n"
+           "  siq init-demo DIR [--db postgresql://USER@HOST:PORT/DB]\n"
+           "                            an application folder with a demo database (DIR/shop.db)\n"
+           "  siq sql --db FILE|URL [--] \"STATEMENT\"\n"
+           "                            runs one statement (T-SQL) and prints its rows\n"
+           "  siq generate --db FILE|URL --docs N --lines M --items K [--shop S]\n"
+           "                            adds generated documents and items to a database\n"
+           "  siq script [--trace] [--keep DIR] [--db FILE|URL] [--statement-limit SECONDS]\n"
+           "             [--host headless|desktop] [--pictures DIR] [--] FILE...\n"
+           "                            runs scenario files (docs/scenarios.md)\n"
+           "  siq help | siq --help | siq COMMAND --help\n"
+           "'--' ends the options: what follows is taken as it stands (a statement that starts\n"
+           "with a comment, a file whose name starts with '-').\n";
+}
+
+bool asksForHelp(const std::string& word) {
+    return word == "--help" || word == "-h" || word == "help";
+}
+
+// "--help" among a command's options, before any "--".
+bool commandAsksForHelp(int argc, char** argv) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--") return false;
+        if (word == "--help" || word == "-h") return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -31,14 +53,22 @@ int main(int argc, char** argv) {
         {"script", siq::script::scriptCommand},
     };
     if (argc < 2) {
-        usage();
+        usage(std::cerr);
         return 2;
+    }
+    if (asksForHelp(argv[1])) {
+        usage(std::cout);
+        return 0;
     }
     auto found = commands.find(argv[1]);
     if (found == commands.end()) {
         std::cerr << "siq: unknown command '" << argv[1] << "'\n";
-        usage();
+        usage(std::cerr);
         return 2;
+    }
+    if (commandAsksForHelp(argc, argv)) {
+        usage(std::cout);
+        return 0;
     }
     siq::registerShopProcedures();
     try {

@@ -14,6 +14,11 @@ const std::string* Options::find(const std::string& name) const {
 Options parseOptions(const Args& args) {
     Options out;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {  // the end of the options: the rest stands as written
+            out.positional.insert(out.positional.end(), args.begin() + static_cast<long>(i) + 1,
+                                  args.end());
+            break;
+        }
         if (args[i].size() > 2 && args[i].compare(0, 2, "--") == 0) {
             if (i + 1 >= args.size())
                 throw std::runtime_error("option " + args[i] + " needs a value");

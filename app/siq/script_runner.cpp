@@ -14,6 +14,7 @@
 
 #include "platform/ado/postgres_backend.h"
 #include "platform/ado/statement_limit.h"
+#include "demo/demo_database.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/error.h"
@@ -91,7 +92,8 @@ class ServerDatabase {
 };
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, Person& person, std::ostream& out) {
+                   const std::string& database, Person& person, bool trace,
+                   std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -107,7 +109,8 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
         SessionSetup setup{file, workspace.folder(), workspace.settingsPath(),
                            onServer           ? fresh.url()
                            : database.empty() ? workspace.databasePath()
-                                              : database};
+                                              : database,
+                           trace};
         ScriptSession session(std::move(setup), parseScript(text), out, person);
         ado::takeStoppedStatement();
         FileResult result = session.run();
@@ -130,7 +133,14 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
     ScriptOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word == "--statement-limit") {
+        if (word == "--") {  // the end of the options
+            options.files.insert(options.files.end(), args.begin() + static_cast<long>(i) + 1,
+                                 args.end());
+            break;
+        }
+        if (word == "--trace") {
+            options.trace = true;
+        } else if (word == "--statement-limit") {
             int seconds = 0;
             const std::string value = i + 1 < args.size() ? args[++i] : "";
             const auto [end, ec] =
@@ -164,8 +174,11 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     if (ado::isPostgresConnection(options.database)) {
         database = options.database;  // each file gets a fresh database on that server
     } else if (!options.database.empty()) {
-        if (!fs::is_regular_file(options.database))
-            throw std::invalid_argument("no database file " + options.database);
+        try {
+            demo::requireDatabaseFile(options.database);
+        } catch (const AutomationError& e) {
+            throw std::invalid_argument(e.description());
+        }
         database = fs::absolute(options.database).string();
     }
     // The machine the component runs on: the database's procedures and the suite's components.
@@ -178,7 +191,7 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     if (!person) throw std::invalid_argument("this build has no desktop front end (Qt 6)");
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r = runFile(options.files[i], keep[i], database, *person, out);
+        const FileResult r = runFile(options.files[i], keep[i], database, *person, options.trace, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

@@ -1,6 +1,6 @@
 #pragma once
-// siq script [--keep DIR] [--db FILE] [--statement-limit SECONDS]
-// [--host headless|desktop] [--pictures DIR] FILE...: each scenario file on its own fresh
+// siq script [--trace] [--keep DIR] [--db FILE] [--statement-limit SECONDS]
+// [--host headless|desktop] [--pictures DIR] [--] FILE...: each scenario file on its own fresh
 // workspace.
 #include <ostream>
 #include <string>
@@ -16,6 +16,7 @@ struct ScriptOptions {
     // "headless" (the input simulation) or "desktop" (real events on the Qt widgets)
     std::string host = "headless";
     std::string pictures;  // desktop: a picture of every form shown, kept here
+    bool trace = false;  // tell each screen shown, each action and each box as it happens
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.

@@ -1,5 +1,6 @@
 #include "script_session.h"
 
+#include <iostream>
 #include <map>
 
 #include "entry/component.h"
@@ -79,11 +80,18 @@ ScriptSession::Handler ScriptSession::handlerFor(const std::string& command) {
 
 FileResult ScriptSession::run() {
     forms::HostScope scope(person_.host(host_, [this] { return pumpNextLine(); }));
+    if (setup_.trace) out_ << setup_.fileName << ":\n";
     try {
         while (next_ < lines_.size()) runLine(lines_[next_++]);
+        traceEvents();
     } catch (const forms::HostAbort& a) {
         abort(a.message);
     }
+    if (result_.passed + result_.failed == 0)  // a warning beside the report
+        std::cerr << setup_.fileName << ": checked nothing (the file has no checks)\n";
+    else if (setup_.trace)
+        out_ << setup_.fileName << ": " << result_.passed << " passed, " << result_.failed
+             << " failed\n";
     forms::unloadAll();  // the next file starts with no screens
     try {
         person_.done();
@@ -111,9 +119,11 @@ void ScriptSession::runLine(const ScriptLine& line) {
     if (!line.error.empty()) throw forms::HostAbort{line.error};
     const Handler handler = handlerFor(line.command);
     if (!handler) throw forms::HostAbort{"unknown command '" + line.command + "'"};
+    traceLine(line);
     try {
         (this->*handler)(line);
         person_.afterLine();
+        traceEvents();
     } catch (const AutomationError& e) {
         throw forms::HostAbort{line.command + ": " + describe(e)};
     } catch (const std::exception& e) {
@@ -123,6 +133,38 @@ void ScriptSession::runLine(const ScriptLine& line) {
 
 void ScriptSession::pass() {
     ++result_.passed;
+    if (setup_.trace) out_ << "      ok\n";
+}
+
+void ScriptSession::traceEvents() {
+    if (!setup_.trace) return;
+    const forms::Form* active = forms::activeForm();
+    const std::string name = active ? active->Name() : "";
+    if (name != tracedForm_ && !name.empty()) out_ << "    [screen " << name << "]\n";
+    tracedForm_ = name;
+    const auto& boxes = host_.boxes();
+    for (; tracedBoxes_ < boxes.size(); ++tracedBoxes_) {
+        const forms::MsgBoxRecord& b = boxes[tracedBoxes_];
+        std::string text;  // line breaks as a scenario writes them
+        for (size_t i = 0; i < b.text.size(); ++i) {
+            if (b.text[i] == '\r' && i + 1 < b.text.size() && b.text[i + 1] == '\n') continue;
+            text += b.text[i] == '\n' || b.text[i] == '\r' ? std::string("\\n")
+                                                           : std::string(1, b.text[i]);
+        }
+        out_ << "    [box \"" << b.title << "\": " << text << "]\n";
+    }
+}
+
+void ScriptSession::traceLine(const ScriptLine& line) {
+    if (!setup_.trace) return;
+    traceEvents();
+    out_ << "  " << line.number << ": " << line.command;
+    for (const Value& v : line.args) {
+        const bool plain = !v.text.empty() && v.text.find_first_of(" \t\"#") == std::string::npos;
+        out_ << ' ' << (v.fromSql ? "=sql " : "")
+             << (plain && !v.fromSql ? v.text : "\"" + v.text + "\"");
+    }
+    out_ << "\n";
 }
 
 void ScriptSession::fail(const std::string& what, const std::string& expected,

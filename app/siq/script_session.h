@@ -36,6 +36,7 @@ struct SessionSetup {
     std::string folder;
     std::string settingsPath;
     std::string databasePath;  // a SQLite file or a server connection string
+    bool trace = false;  // tell each line, screen and box as it happens
 };
 
 class ScriptSession {
@@ -61,6 +62,9 @@ class ScriptSession {
     bool pumpNextLine();
     void runLine(const ScriptLine& line);
     void pass();
+    // The screens and boxes that appeared since the last call, for the trace.
+    void traceEvents();
+    void traceLine(const ScriptLine& line);
     void fail(const std::string& what, const std::string& expected, const std::string& found);
 
     // Words of the line; sql values are read now.
@@ -120,6 +124,9 @@ class ScriptSession {
     size_t textChecked_ = 0;
     size_t titleChecked_ = 0;
     size_t lastMessageCheck_ = 0;
+    // What the trace has told so far.
+    std::string tracedForm_;
+    size_t tracedBoxes_ = 0;
 };
 
 }  // namespace siq::script

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "demo/demo_database.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 
@@ -11,9 +12,10 @@ int sqlCommand(const Args& args) {
     const Options options = parseOptions(args);
     const std::string* db = options.find("db");
     if (!db || options.positional.size() != 1) {
-        std::cerr << "usage: siq sql --db FILE|URL \"STATEMENT\"\n";
+        std::cerr << "usage: siq sql --db FILE|URL [--] \"STATEMENT\"\n";
         return 2;
     }
+    demo::requireDatabaseFile(*db);
     auto conn = std::make_shared<ado::Connection>();
     conn->Open(ado::connectionStringOf(*db));
     long affected = 0;

@@ -36,22 +36,38 @@ int32_t lastFiveDigits(int32_t number) {
     return static_cast<int32_t>(std::stol(text.size() > 5 ? text.substr(text.size() - 5) : text));
 }
 
-void LogError(std::string_view formName, int64_t userId, std::string_view routine,
-              int32_t& errorNumber, std::string_view source, std::string_view description,
-              std::string_view mode, bool /*flag*/) {
+namespace {
+
+void track(std::string_view formName, int64_t userId, std::string_view routine,
+           int32_t& errorNumber, std::string_view source, std::string_view description,
+           std::string_view mode, bool tellPerson) {
     errorNumber = lastFiveDigits(errorNumber);
     try {
         auto details = CreateObject("ErrorHandler.ErrorDetails");
         if (auto& conn = callerContext().adocon) details->putRef("adocon", Variant(conn));
+        try {
+            details->put("MsgboxTitle", Variant(callerContext().MsgboxTitle));
+        } catch (const AutomationError&) {
+            // an error component without the title shows its boxes untitled
+        }
         suite::ErrorTracker(details).errorTrack(formName, userNameOf(userId), routine, errorNumber,
                                                 suite::maskSecrets(source),
-                                                suite::maskSecrets(description), mode);
+                                                suite::maskSecrets(description), mode, tellPerson);
     } catch (const std::exception&) {
         // the error log is the last resort: there is nowhere left to report its own failure
     }
 }
 
-void logException(std::string_view formName, std::string_view routine, const std::exception& e) {
+}  // namespace
+
+void LogError(std::string_view formName, int64_t userId, std::string_view routine,
+              int32_t& errorNumber, std::string_view source, std::string_view description,
+              std::string_view mode, bool /*flag*/) {
+    track(formName, userId, routine, errorNumber, source, description, mode, true);
+}
+
+void logException(std::string_view formName, std::string_view routine, const std::exception& e,
+                  bool tellPerson) {
     int32_t number = kInternalError;
     std::string source = kProjectSource;
     std::string description = e.what();
@@ -63,8 +79,8 @@ void logException(std::string_view formName, std::string_view routine, const std
         number = kOutOfMemory;
         description = "Out of memory";
     }
-    LogError(formName, callerContext().intUserID, routine, number, source, description,
-             registerContext().strMode);
+    track(formName, callerContext().intUserID, routine, number, source, description,
+          registerContext().strMode, tellPerson);
 }
 
 }  // namespace siq

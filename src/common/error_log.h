@@ -1,5 +1,6 @@
 #pragma once
-// The error routine of every screen: errors go to the suite's error log, never to the person.
+// The error routine of every screen: errors go to the suite's error log, and the person is
+// told in a critical box (ErrorTrack's last argument).
 #include <cstdint>
 #include <exception>
 #include <string_view>
@@ -16,15 +17,18 @@ int32_t lastFiveDigits(int32_t number);
 // Records the error with ErrorHandler.ErrorDetails under the user's name (empty when the
 // lookup fails). errorNumber is replaced by lastFiveDigits of it. Passwords in the source or
 // description ("pwd=", "password=") are masked before they leave. Never throws a
-// std::exception; the flag is part of the callers' argument list and changes nothing.
+// std::exception. ErrorTrack's last argument is always true: the person is told too. The
+// flag is part of the callers' argument list and changes nothing.
 void LogError(std::string_view formName, int64_t userId, std::string_view routine,
               int32_t& errorNumber, std::string_view source, std::string_view description,
               std::string_view mode, bool flag = true);
 
 // LogError of a caught exception with the caller context's user and strMode. An automation
 // error gives its number, source and description; out of memory is 7; any other exception is
-// 51 (internal error) with kProjectSource and its message.
-void logException(std::string_view formName, std::string_view routine, const std::exception& e);
+// 51 (internal error) with kProjectSource and its message. tellPerson false only logs: for a
+// failure a screen expects by design.
+void logException(std::string_view formName, std::string_view routine, const std::exception& e,
+                  bool tellPerson = true);
 
 // The error trap of a screen routine:
 //     trapped("frmINV", "cmdOk_Click ", [&] { ... });

@@ -208,7 +208,13 @@ std::string formatNumber(double value, std::string_view pattern) {
 
 std::string formatText(std::string_view text, std::string_view pattern) {
     double value;
-    if (!parseNumber(text, value)) return std::string(text);
+    if (!parseNumber(text, value)) {
+        // typed or pasted with thousands separators: "1,000" is one thousand
+        std::string plain;
+        for (char c : text)
+            if (c != ',') plain += c;
+        if (plain.size() == text.size() || !parseNumber(plain, value)) return std::string(text);
+    }
     return formatNumber(value, pattern);
 }
 

@@ -14,7 +14,8 @@ namespace siq {
 // infinity and NaN.
 std::string formatNumber(double value, std::string_view pattern);
 
-// The text of a box: numeric text is formatted as a number, other text comes back unchanged.
+// The text of a box: numeric text is formatted as a number ("1,000" with its thousands
+// separators is one thousand), other text comes back unchanged.
 std::string formatText(std::string_view text, std::string_view pattern);
 
 // Date patterns: yyyy yy, m mm mmm mmmm (minutes right after an hour), d dd ddd dddd,

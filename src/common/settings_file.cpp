@@ -33,7 +33,7 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path) {
     const std::string content = readWholeFile(path);
     const std::string wanted = upperAscii(key);
     const std::string_view text(content);
-    size_t lineStart = 0;
+    size_t lineStart = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // an editor's BOM
     for (int lineNumber = 1; lineStart < text.size(); ++lineNumber) {
         size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) lineEnd = text.size();

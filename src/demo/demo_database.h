@@ -19,6 +19,10 @@ void createDatabase(const std::string& path, bool withDemoData);
 // makes them from the demo data, copied over.
 void createServerDatabase(const std::string& connectionString, bool withDemoData);
 
+// Raises unless path is an existing SQLite database file: every command but init-demo works
+// on a database that is there, and must not leave an empty one behind a mistyped path.
+void requireDatabaseFile(const std::string& path);
+
 // An application folder: ShopSetting.txt, reports/, siq.conf and shop.db with the demo shop.
 // The folder may exist; an existing shop.db is refused. With a server connection string the
 // demo goes into that database instead, and siq.conf names it.

@@ -218,12 +218,19 @@ class frmINV : public forms::Form, public LineEntryHost {
     void txtDisPercent_KeyPress(int& keyAscii);
     void txtDisPercent_LostFocus();
     void ApplyDiscountPercent();
+    // The percent in txtDisPercent, exact while it still shows the one a discount amount set.
+    double typedDiscountPercent() const;
+    struct {
+        double percent = 0;
+        std::string shown;
+    } exactDiscount_;
     void txtDiscAmt_LostFocus();
     void txtdiscount_Change();
     void optDiscountKind_Click();
     void ShowAmountTip(forms::TextBox& box);
     void txtAmtReceived_KeyPress(int& keyAscii);
     void AcceptReceivedAmount();
+    bool shopTruncates();
 
     std::optional<suite::CommonGen> objGen_;
     std::optional<suite::CommonDb> objDB_;

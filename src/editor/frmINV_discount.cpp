@@ -55,7 +55,7 @@ void frmINV::ApplyDiscountPercent() {
     }
     const Variant limit =
         firstFieldOf("select maxdiscountpercent from aShops where ShopId = " + shopId());
-    const double percent = val(txtDisPercent.Text());
+    const double percent = typedDiscountPercent();
     if (limit.isNull() || limit.isEmpty()) {
         inform("Discount is not set by HeadQuarters");
         txtDisPercent.setText("");
@@ -79,8 +79,10 @@ void frmINV::txtDiscAmt_LostFocus() {
         const double bill = val(txtBillTotal.Text());
         const double amount = val(txtDiscAmt.Text());
         if (bill <= 0 || amount <= 0) return;
-        txtDisPercent.setText(
-            numberToText(roundTo(amount * 100 / bill, 4, Rounding::HalfAwayFromZero)));
+        // shown to four places, applied exactly: the lines and the net come out to the cent
+        const double exact = amount * 100 / bill;
+        txtDisPercent.setText(numberToText(roundTo(exact, 4, Rounding::HalfAwayFromZero)));
+        exactDiscount_ = {exact, txtDisPercent.Text()};
         ApplyDiscountPercent();
         txtDiscAmt.setText(formatNumber(amount, "0.00"));
     });
@@ -138,7 +140,7 @@ void frmINV::ApplyDiscount() {
         auto& conn = *ctx.adocon;
         const int64_t customer = cboCustomer.ItemData(cboCustomer.ListIndex());
         const int64_t currency = fnGetCurrencyID("C", customer);
-        const double percent = val(txtDisPercent.Text());
+        const double percent = typedDiscountPercent();
         for (BillLine line : BillLines(lvwBillItems)) {
             const double quantity = line.packingQty();
             double rate = line.rate();

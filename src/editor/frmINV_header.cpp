@@ -31,6 +31,12 @@ int64_t frmINV::bankCashAccountId() const {
 }
 
 double frmINV::discountPercent() const {
+    return typedDiscountPercent();
+}
+
+double frmINV::typedDiscountPercent() const {
+    if (exactDiscount_.shown == txtDisPercent.Text() && !exactDiscount_.shown.empty())
+        return exactDiscount_.percent;
     return val(txtDisPercent.Text());
 }
 

@@ -56,6 +56,10 @@ bool frmINV::CustomerChosen() {
 
 void frmINV::OpenItemEntry(const char* lineMode) {
     strLineMode = lineMode;
+    // item entry accepts a line exactly when the editor's own OK is enabled
+    if (forms::FormFactory::has("frmPopupItem"))
+        if (forms::Control* ok = forms::byName("frmPopupItem").control("cmdOk"))
+            ok->setEnabled(cmdOk.Enabled());
     showEntry("frmPopupItem");
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/editor_totals.h"
 #include "common/format.h"
+#include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "editor/frmINV.h"
@@ -40,6 +41,13 @@ void frmINV::txtAmtReceived_KeyPress(int& keyAscii) {
     });
 }
 
+// Read when the check runs: the shop's switch may have changed since the editor loaded.
+bool frmINV::shopTruncates() {
+    const Variant truncate =
+        firstFieldOf("select truncatecheck from aShops where ShopId=" + shopId());
+    return !truncate.isNull() && !truncate.isEmpty() && val(truncate.toString()) != 0;
+}
+
 void frmINV::AcceptReceivedAmount() {
     const double amount = val(txtAmtReceived.Text());
     if (amount == 0) {
@@ -59,7 +67,7 @@ void frmINV::AcceptReceivedAmount() {
             inform("Amount should be equal to " + numberToText(signedTotal));
             return;
         }
-    } else if (!truncateCheck) {
+    } else if (!shopTruncates()) {
         const double net = val(txtInvoiceAmount.Text());
         if (amount != net) {
             inform("Amount received should be " + txtInvoiceAmount.Text());

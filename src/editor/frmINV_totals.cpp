@@ -29,11 +29,8 @@ void frmINV::RestoreUndiscountedTotals() {
 
 void frmINV::txtOtherTotal_Change() {
     trap("txtOtherTotal_Change", [&] {
-        const Variant truncate =
-            firstFieldOf("select truncatecheck from aShops where ShopId=" + shopId());
         const double grand = val(txtGrandTotal.Text());
-        const bool truncated =
-            !truncate.isNull() && !truncate.isEmpty() && val(truncate.toString()) != 0;
+        const bool truncated = shopTruncates();
         lblTotal.setCaption(formatNumber(truncated ? std::trunc(grand) : grand, "0.00##"));
         txtWords.setText(fnAmountInWords(lblTotal.Caption()));
     });

@@ -3,10 +3,12 @@
 #include <limits>
 
 #include "common/caller_context.h"
+#include "common/error_log.h"
 #include "entry/project_key.h"
 #include "entry/register_launch.h"
 #include "platform/ado/connection.h"
 #include "platform/automation/error.h"
+#include "suite/error_tracker.h"
 
 namespace siq::entry {
 
@@ -158,9 +160,29 @@ std::shared_ptr<ado::Connection> ClsSIQuotation::adocon() {
     return adocon_;
 }
 
+// A wrong key stays unreported; with none configured at all every caller would be refused
+// without a trace, so the installer learns it from the error log.
+void ClsSIQuotation::reportMissingProjectKey() {
+    try {
+        auto details = CreateObject("ErrorHandler.ErrorDetails");
+        if (adocon_ && adocon_->State() == 1) details->putRef("adocon", Variant(adocon_));
+        suite::ErrorTracker(details).errorTrack(
+            "clsSIQuotation", "", "Show", 0, kProjectSource,
+            "No project key is configured (ProjectKey in siq.conf or SIQ_PROJECT_KEY): every "
+            "caller is refused",
+            "", false);
+    } catch (const std::exception&) {
+        // the log is the last resort
+    }
+}
+
 void ClsSIQuotation::Show() {
     const std::string expected = expectedProjectKey();
-    if (expected.empty() || value("strProjectKey").toString() != expected) return;
+    if (expected.empty()) {
+        reportMissingProjectKey();
+        return;
+    }
+    if (value("strProjectKey").toString() != expected) return;
 
     CallerContext& context = callerContext();
     context.intUserID = static_cast<int32_t>(value("intUserID").toInt());

@@ -29,6 +29,7 @@ class ClsSIQuotation : public Dispatch {
     std::shared_ptr<ado::Connection> adocon();
 
   private:
+    void reportMissingProjectKey();
     static constexpr size_t kPropertyCount = kTypeLibrary.members.size() - 1;
 
     Variant getProperty(size_t index);

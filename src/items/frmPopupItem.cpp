@@ -234,6 +234,8 @@ void frmPopupItem::Form_Load() {
                 }
             }
         }
+        rateEditable_ = txtRate.Enabled();
+        discountEditable_ = txtDiscPer.Enabled();
     });
     Form_Activate();
 }
@@ -291,6 +293,15 @@ void frmPopupItem::cmdFetch_Click() {
             focusIfPossible(txtPQty);
         }
     });
+}
+
+// A barcode or shortcut find opens the packing and the quantity; the rate and the discount
+// only as far as the shop's rate editing allowed them at load.
+void frmPopupItem::EnableQuantityEntry() {
+    cboPack.setEnabled(true);
+    txtPQty.setEnabled(true);
+    txtRate.setEnabled(rateEditable_);
+    txtDiscPer.setEnabled(discountEditable_);
 }
 
 void frmPopupItem::EnableLineEntry(bool enabled) {

@@ -117,6 +117,7 @@ class frmPopupItem : public forms::Form {
     void FillPackings(long itemId, bool activeOnly);
     void FillUnitsOfPacking(long itemId, long packingId);
     void EnableLineEntry(bool enabled);
+    void EnableQuantityEntry();
 
     // Pricing
     bool FetchSellingPrices(bool packingChange);
@@ -175,6 +176,8 @@ class frmPopupItem : public forms::Form {
     double taxPerUnit_ = 0, taxAmount_ = 0, rateWithTax_ = 0, amountWithTax_ = 0;
     double blockPrice_ = 0;
     bool firstActivation_ = true;
+    bool rateEditable_ = false;  // what the shop's rate editing left at load
+    bool discountEditable_ = false;
     std::optional<suite::CommonDb> objDB_;
     std::optional<suite::CommonGen> objGen_;
 };

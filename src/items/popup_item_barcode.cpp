@@ -73,7 +73,7 @@ bool frmPopupItem::FindByBarcode(const std::string& text) {
     if (id == 0) return false;
     DisplayBarcodeDetails(text, 0);
     if (!trimBlanks(txtBarcode.Text()).empty()) {
-        EnableLineEntry(true);
+        EnableQuantityEntry();
         EnterToTab(kEnter);
     }
     return true;
@@ -91,7 +91,7 @@ bool frmPopupItem::FindByShortcut(const std::string& text) {
     if (id == 0) return false;
     DisplayBarcodeDetails(" ", id);
     if (!trimBlanks(txtBarcode.Text()).empty()) {
-        EnableLineEntry(true);
+        EnableQuantityEntry();
         EnterToTab(kEnter);
     }
     return true;

@@ -139,7 +139,15 @@ void FrmMaster::Form_Load() {
         listStatement_ = registerListStatement(ctx.strInvoiceType, fromDate_, ctx.intShopID);
 
         forms::setScreenPointer(forms::vbHourglass);
-        const auto longest = fillRegisterGrid(flexMaster, sharedConnection(), listStatement_);
+        std::vector<size_t> longest;
+        try {
+            longest = fillRegisterGrid(flexMaster, sharedConnection(), listStatement_);
+        } catch (const std::exception& e) {
+            if (!trimBlanks(listStatement_).empty()) throw;
+            // other document types have no list here by design: logged, not shown
+            logException(kForm, "Form_Load ", e, false);
+            return;
+        }
         layoutRegisterColumns(flexMaster, sharedConnection(), longest, cboColNames, cboSearch);
         suite::GridSettings().apply(static_cast<int16_t>(ctx.intUserID),
                                     static_cast<int16_t>(ctx.intcompanyid), flexMaster, ctx.adocon);

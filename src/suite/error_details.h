@@ -2,7 +2,9 @@
 // ErrorHandler.ErrorDetails: ErrorTrack records an error in the log file of the application
 // folder and in sysErrorLog (see error_log_sinks.h for when the row is written). It never
 // fails its caller: each sink is tried, and what goes wrong inside is swallowed. Texts that
-// look like "password=..." or "pwd=..." are masked before either sink sees them.
+// look like "password=..." or "pwd=..." are masked before either sink sees them. Its last
+// argument true tells the person too: a critical box with the routine and the description,
+// titled with `MsgboxTitle` (the calling component's box title), so no screen fails silently.
 #include <memory>
 
 #include "platform/automation/dispatch.h"
@@ -21,11 +23,12 @@ class ErrorDetails : public DispatchObject {
     ErrorDetails();
 
     // True when both sinks took the error (the row may still be waiting for a transaction).
-    bool errorTrack(ErrorRecord record) noexcept;
+    bool errorTrack(ErrorRecord record, bool tellPerson = false) noexcept;
 
   private:
     // Own `adocon` when set, else the thread's shared connection (the caller context's).
     std::shared_ptr<ado::Connection> adocon_;
+    std::string msgboxTitle_;
 };
 
 }  // namespace siq::suite

@@ -31,6 +31,13 @@ void insertRow(ado::Connection& conn, const ErrorRecord& r) {
                       Variant(r.source), Variant(r.description), Variant(r.mode)}));
 }
 
+// The database that just kept a till waiting would keep the row waiting as long, and then
+// lose it: such a row waits for the next call instead.
+bool aboutBusyDatabase(const std::string& description) {
+    return description.find("database is busy") != std::string::npos ||
+           description.find("database is locked") != std::string::npos;
+}
+
 }  // namespace
 
 std::string errorLogPath() {
@@ -48,7 +55,7 @@ void appendErrorLine(const ErrorRecord& r, const std::string& path) {
 }
 
 void writeErrorRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& record) {
-    if (!conn->inTransaction()) {
+    if (!conn->inTransaction() && !aboutBusyDatabase(record.description)) {
         insertRow(*conn, record);
         return;
     }
@@ -71,11 +78,17 @@ void flushPendingErrorRows() {
     if (conn->State() != 1 || conn->inTransaction()) return;
     auto rows = std::move(ctx.pendingErrors);
     ctx.pendingErrors.clear();
-    for (const auto& r : rows) {
+    for (auto& r : rows) {
         try {
             insertRow(*conn, r);
+        } catch (const std::exception& e) {
+            // busy still: try again later; a table that refuses the row must not fail the
+            // caller (the log file has the error)
+            if (aboutBusyDatabase(e.what()) && ctx.pendingErrors.size() < kMaxPendingRows) {
+                ctx.pendingConnection = conn;
+                ctx.pendingErrors.push_back(std::move(r));
+            }
         } catch (...) {
-            // the log file has the error; a table that refuses the row must not fail the caller
         }
     }
 }

@@ -23,7 +23,8 @@ std::string errorLogPath();
 // Appends one tab-separated line (time, form, user, routine, number, source, description,
 // mode); line breaks and tabs inside a field become blanks.
 void appendErrorLine(const ErrorRecord& record, const std::string& path);
-// Writes the row now, or keeps it while the connection is inside a transaction.
+// Writes the row now, or keeps it while the connection is inside a transaction or when the
+// error is the database being busy (writing it would wait as long again).
 void writeErrorRow(const std::shared_ptr<ado::Connection>& conn, const ErrorRecord& record);
 // Writes the kept rows once their connection is open and outside a transaction; rows whose
 // connection is gone are dropped (the log file has them). Never throws.

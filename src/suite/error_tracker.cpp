@@ -7,10 +7,11 @@ ErrorTracker::ErrorTracker(std::shared_ptr<Dispatch> object) : object_(std::move
 
 bool ErrorTracker::errorTrack(std::string_view formName, std::string_view userName,
                               std::string_view routine, int64_t number, std::string_view source,
-                              std::string_view description, std::string_view mode) {
+                              std::string_view description, std::string_view mode,
+                              bool tellPerson) {
     return object_
         ->callv("ErrorTrack", formName, userName, routine, static_cast<long long>(number), source,
-                description, mode, true)
+                description, mode, tellPerson)
         .toBool();
 }
 

@@ -88,9 +88,18 @@ TEST(FormatText, NumericTextIsFormattedOtherTextKept) {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {"abc", "0.00", "abc"},      {"", "0.00", ""},           {" 12 ", "0.00##", "12.00"},
-        {"1.5e2", "0.00", "150.00"}, {"12abc", "0.00", "12abc"}, {"-0.125", "0.00", "-0.13"},
-        {"1,234", "0.00", "1,234"},
+        {"abc", "0.00", "abc"},
+        {"", "0.00", ""},
+        {" 12 ", "0.00##", "12.00"},
+        {"1.5e2", "0.00", "150.00"},
+        {"12abc", "0.00", "12abc"},
+        {"-0.125", "0.00", "-0.13"},
+        // thousands separators are read as the automation library reads them
+        {"1,234", "0.00", "1234.00"},
+        {"1,000", "0.00", "1000.00"},
+        {"1,234.5", "0.00##", "1234.50"},
+        {",", "0.00", ","},
+        {"a,b", "0.00", "a,b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatText(c.text, c.pattern), c.expected) << c.text << " with " << c.pattern;

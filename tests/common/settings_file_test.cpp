@@ -33,6 +33,13 @@ TEST(ReadSettingLine, FirstMatchingLineInAnyLetterCase) {
     }
 }
 
+TEST(ReadSettingLine, AByteOrderMarkDoesNotHideTheFirstSetting) {
+    ScratchFolder dir;
+    const std::string path = dir.write("ShopSetting.txt", "\xEF\xBB\xBFport :=COM1\r\nlast :=end");
+    EXPECT_EQ(readSettingLine("port", path).value, "COM1");
+    EXPECT_TRUE(readSettingLine("port", path).found);
+}
+
 TEST(ReadSettingLine, KeyIsTheTextBeforeTheCharacterPrecedingTheAssignment) {
     ScratchFolder dir;
     const std::string path = dir.write("s.txt", "port:=COM1\nqty :=\n");

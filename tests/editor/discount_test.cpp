@@ -87,6 +87,18 @@ TEST_F(DiscountTest, DiscountAmountBecomesAPercentOfTheBill) {
     EXPECT_EQ(form.txtInvoiceAmount.Text(), "45.00");
 }
 
+TEST_F(DiscountTest, DiscountAmountAppliesItsExactPercent) {
+    auto& form = openEditor();
+    addSoldLine(form, "Basmati Rice", 2, 119.25, "238.50", 1, 4);  // below both tiers
+    RefreshEditorTotals(form);
+    form.txtDiscAmt.setText("10");
+    forms::input::focus(form.txtDiscAmt);
+    forms::input::leave(form.txtDiscAmt);
+    EXPECT_EQ(form.txtDisPercent.Text(), "4.1929");
+    EXPECT_EQ(form.lvwBillItems.ListItems.Item(1).column(9), "228.50");
+    EXPECT_EQ(form.txtInvoiceAmount.Text(), "228.50");
+}
+
 TEST_F(DiscountTest, SecondDiscountByAmountOrPercentAndTheAccount) {
     auto& form = openEditor();
     form.txtGrandTotal.setText("200.00");

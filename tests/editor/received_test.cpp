@@ -71,6 +71,16 @@ TEST_F(ReceivedTest, OtherShopsWantTheNetAmount) {
     EXPECT_EQ(lastMessage(), "(none)");
 }
 
+TEST_F(ReceivedTest, TheShopsSwitchIsReadWhenTheCheckRuns) {
+    auto& form = openEditor();  // shop 1 truncates at load
+    EXPECT_TRUE(form.txtAmtReceived.Enabled());
+    conn->Execute("update aShops set TruncateCheck = 0 where ShopId = 1");
+    addSoldLine(form, "Basmati Rice", 2, 25.225, "50.45", 1, 4);
+    RefreshEditorTotals(form);
+    enterAmount(form, "51");
+    EXPECT_EQ(lastMessage(), "Amount received should be 50.45");
+}
+
 TEST_F(ReceivedTest, EnterOnAnEmptyBoxMovesOnSilently) {
     auto& form = openEditor();
     addSoldLine(form, "Basmati Rice", 2, 25.225, "50.45", 1, 4);

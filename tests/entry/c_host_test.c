@@ -172,6 +172,51 @@ static int registryHasLine(const char* path, const char* fragment) {
     return found;
 }
 
+/* A field kept after its recordset is released raises an error instead of reading freed memory. */
+static void checkReleasedRecordset(SiqDispatch* connection) {
+    SiqVariant sql, rs, index, field, value;
+    SiqVariantInit(&sql);
+    SiqVariantInit(&rs);
+    SiqVariantInit(&index);
+    SiqVariantInit(&field);
+    SiqVariantInit(&value);
+    SiqVariantSetString(&sql, "select 1 as a");
+    CHECK(invoke(connection, "Execute", SIQ_INVOKE_METHOD, &sql, 1, &rs) == SIQ_S_OK);
+    CHECK(rs.type == SIQ_VT_DISPATCH && rs.u.dispatch);
+    if (rs.type != SIQ_VT_DISPATCH || !rs.u.dispatch) return;
+    SiqVariantSetI4(&index, 0);
+    CHECK(invoke(rs.u.dispatch, "Fields", SIQ_INVOKE_PROPERTYGET, &index, 1, &field) == SIQ_S_OK);
+    SiqVariantClear(&rs);
+    if (field.type == SIQ_VT_DISPATCH && field.u.dispatch) {
+        int32_t id = -1;
+        SiqErrorInfo error = {0, NULL, NULL};
+        CHECK(field.u.dispatch->vtbl->GetIDsOfNames(field.u.dispatch, "Value", &id) == SIQ_S_OK);
+        CHECK(field.u.dispatch->vtbl->Invoke(field.u.dispatch, id, SIQ_INVOKE_PROPERTYGET, NULL, 0,
+                                             &value, &error) == SIQ_E_EXCEPTION);
+        CHECK(error.description && strstr(error.description, "closed"));
+        SiqErrorInfoClear(&error);
+    } else {
+        CHECK(0);
+    }
+    SiqVariantClear(&field);
+    SiqVariantClear(&value);
+    SiqVariantClear(&sql);
+}
+
+/* The error of a failed open reaches the host without the connection string's password. */
+static void checkFailedOpenHidesPassword(SiqCreateConnectionFn createConnection) {
+    const char* strings[] = {"sqlite:/no/such/folder/shop.db;Password=Hunter2",
+                             "Provider=SQLOLEDB;Data Source=till;User ID=sa;Pwd=Hunter2"};
+    for (int i = 0; i < 2; ++i) {
+        SiqDispatch* connection = NULL;
+        SiqErrorInfo error = {0, NULL, NULL};
+        CHECK(createConnection(strings[i], &connection, &error) == SIQ_E_EXCEPTION);
+        CHECK(error.description != NULL);
+        if (error.description) CHECK(strstr(error.description, "Hunter2") == NULL);
+        SiqErrorInfoClear(&error);
+    }
+}
+
 int main(void) {
     char folder[] = "/tmp/siq-c-host-XXXXXX";
     if (!mkdtemp(folder)) return 1;
@@ -226,6 +271,8 @@ int main(void) {
     snprintf(database, sizeof database, "sqlite:%s/shop.db", folder);
     SiqDispatch* connection = NULL;
     CHECK(createConnection(database, &connection, NULL) == SIQ_S_OK);
+    checkReleasedRecordset(connection);
+    checkFailedOpenHidesPassword(createConnection);
     SiqVariant arg;
     SiqVariantInit(&arg);
     SiqVariantSetDispatch(&arg, connection);

@@ -109,6 +109,10 @@ TEST(ProjectKeyConf, ReadsTheProjectKeyLine) {
     for (const auto& [text, key] : cases) EXPECT_EQ(projectKeyFromConf(text), key) << text;
 }
 
+TEST(ProjectKeyConf, AByteOrderMarkDoesNotHideTheFirstKey) {
+    EXPECT_EQ(projectKeyFromConf("\xEF\xBB\xBFProjectKey=K1\r\nReportUser=u\r\n"), "K1");
+}
+
 using ProjectKeySetting = TempFolder;
 
 TEST_F(ProjectKeySetting, EnvironmentFirstThenAppFolderConf) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <barrier>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "common/caller_context.h"
@@ -13,6 +17,7 @@
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
 #include "register/FrmMaster.h"
+#include "suite/register_components.h"
 
 namespace siq::entry {
 namespace {
@@ -99,6 +104,27 @@ TEST_F(ShowTest, WithoutAConfiguredKeyNothingIsShown) {
     EXPECT_FALSE(pumped);
     EXPECT_EQ(callerContext().intUserID, 123);
     ::unsetenv("SIQ_APP_DIR");
+}
+
+TEST_F(ShowTest, WithoutAConfiguredKeyTheErrorLogSaysSo) {
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("siq_nokey_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "siq.conf") << "ReportUser=u\n";
+    suite::registerSuiteComponents();  // installed on the shop's machine
+    ::unsetenv("SIQ_PROJECT_KEY");
+    ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
+    auto q = quotation(9, 1, "Other");
+    q->callv("Show");
+    ::unsetenv("SIQ_APP_DIR");
+    std::ifstream log(folder / "siq-error.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("No project key is configured"), std::string::npos) << lines[0];
+    EXPECT_TRUE(headless().boxes().empty());
+    std::filesystem::remove_all(folder);
 }
 
 // A failing register load reaches the caller as the error of Show.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/forms/constants.h"
+#include "platform/forms/headless_host.h"
 #include "suite/error_log_sinks.h"
 #include "suite/error_tracker.h"
 #include "suite/secret_mask.h"
@@ -100,6 +102,34 @@ TEST_F(ErrorDetailsTest, NeverWritesAPassword) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(maskSecrets(c.text), c.expected) << c.text;
+}
+
+TEST_F(ErrorDetailsTest, TheRowOfABusyDatabaseWaitsInsteadOfBeingLost) {
+    setSharedConnection(conn);
+    auto holder = std::make_shared<ado::Connection>();
+    holder->Open("sqlite:" + dbPath);
+    holder->BeginTrans();  // another till's long write
+    track("frmINV", "The database is busy: another till has held it for 10 seconds.");
+    EXPECT_NE(logFile().find("The database is busy"), std::string::npos);
+    holder->CommitTrans();
+    track("frmINV", "later");
+    EXPECT_EQ(rows("select elDescription from sysErrorLog order by elId"),
+              "The database is busy: another till has held it for 10 seconds.|later");
+}
+
+TEST_F(ErrorDetailsTest, TrueAsTheLastArgumentTellsThePersonInACriticalBox) {
+    forms::HeadlessHost host;
+    forms::HostScope scope(host);
+    auto details = CreateObject("ErrorHandler.ErrorDetails");
+    details->put("MsgboxTitle", "Shop Title");
+    details->callv("ErrorTrack", "frmINV", "anna", "cmdOk_Click ", 13, "x", "Type mismatch pwd=abc",
+                   "N", true);
+    details->callv("ErrorTrack", "frmINV", "anna", "Form_Load ", 5, "x", "quiet", "N", false);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "cmdOk_Click: Type mismatch pwd=****");
+    EXPECT_EQ(host.boxes()[0].title, "Shop Title");
+    EXPECT_EQ(host.boxes()[0].icon, forms::vbCritical);
+    EXPECT_NE(logFile().find("quiet"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "entry/abi/object_count.h"
 #include "entry/cls_si_quotation.h"
 #include "platform/automation/error.h"
+#include "suite/secret_mask.h"
 
 namespace siq::entry::abi {
 
@@ -268,8 +269,16 @@ void fillError(SiqErrorInfo* error, int32_t number, std::string_view source,
         return out;
     };
     error->number = number;
-    error->source = copy(source);
-    error->description = copy(description);
+    // a failed open quotes its connection string, which may carry a password
+    std::string maskedSource, maskedDescription;
+    try {
+        maskedSource = suite::maskSecrets(source);
+        maskedDescription = suite::maskSecrets(description);
+    } catch (...) {
+        maskedDescription = "Out of memory";
+    }
+    error->source = copy(maskedSource);
+    error->description = copy(maskedDescription);
 }
 
 SiqResult reportException(SiqErrorInfo* error) {

@@ -18,9 +18,14 @@ class Field : public siq::DispatchObject {
     void setValue(Variant value);
     bool isNull() const { return Value().isNull(); }
     int index() const { return index_; }
+    // The recordset closes, reopens or goes away: a host may still hold this field, which from
+    // then on raises "closed" instead of reading what is gone.
+    void detach() { owner_ = nullptr; }
 
   private:
-    Recordset& owner_;
+    Recordset& owner() const;
+
+    Recordset* owner_;
     int index_;
     std::string name_;
 };

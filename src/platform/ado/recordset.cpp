@@ -54,7 +54,13 @@ Recordset::Recordset() : DispatchObject("ADODB.Recordset") {
     registerMembers();
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset() {
+    detachFields();
+}
+
+void Recordset::detachFields() {
+    for (auto& f : fields_) f->detach();
+}
 
 std::shared_ptr<Recordset> Recordset::fromRows(std::vector<std::string> columns,
                                                std::vector<std::vector<Variant>> rows) {
@@ -75,6 +81,7 @@ void Recordset::fail(const std::string& message) const {
 }
 
 void Recordset::buildFields(std::vector<std::string> names) {
+    detachFields();
     fields_.clear();
     fields_.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i)
@@ -117,6 +124,7 @@ void Recordset::materialize(bool hasIdentity) {
     stream_.reset();
     if (hasIdentity) {
         kinds_.pop_back();
+        fields_.back()->detach();
         fields_.pop_back();
     }
 }
@@ -181,6 +189,7 @@ void Recordset::Close() {
         fail("Operation is not allowed while a row is being edited: call Update or CancelUpdate");
     stream_.reset();
     rows_.reset();
+    detachFields();
     fields_.clear();
     kinds_.clear();
     open_ = false;

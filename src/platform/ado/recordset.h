@@ -64,6 +64,7 @@ class Recordset : public siq::DispatchObject {
     void requireCurrentRow() const;
     void requireUpdatable() const;
     void buildFields(std::vector<std::string> names);
+    void detachFields();
     void flushPending();
     void writeRow(size_t at);
     void materialize(bool hasIdentity);

@@ -1,9 +1,11 @@
 // The embedded backend: SQLite, with SQL Server's functions registered and T-SQL translated.
 #include <sqlite3.h>
 
-#include <mutex>
-#include <optional>
 #include <chrono>
+#include <mutex>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/ado/ado_types.h"
@@ -15,6 +17,7 @@
 #include "platform/ado/statement_limit.h"
 #include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_translator.h"
+#include "platform/ado/write_queue.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
@@ -49,6 +52,9 @@ void takeNowFromTheClock() {
 }
 
 constexpr int kBusyTimeoutMs = 10000;
+constexpr auto kBusyPoll = std::chrono::milliseconds(1);
+// After skipping a stuck till: its lock is free at once if it died, else it is still busy.
+constexpr int kStuckCheckMs = 200;
 constexpr size_t kCacheLimit = 512;
 
 // When the step under way on this thread must stop (with a statement time limit set).
@@ -329,9 +335,25 @@ class SqliteInserter : public RowInserter {
     sqlite3* db_;
 };
 
+// SQLite's own wait sleeps ever longer (up to 100 ms a try), so a till that just finished
+// wins again over those asleep: polling briefly keeps the chances even.
+struct BusyWait {
+    std::chrono::steady_clock::time_point since;
+    int limitMs = kBusyTimeoutMs;
+};
+
+int busyWait(void* state, int count) {
+    auto& wait = *static_cast<BusyWait*>(state);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) wait.since = now;
+    if (now - wait.since > std::chrono::milliseconds(wait.limitMs)) return 0;
+    std::this_thread::sleep_for(kBusyPoll);
+    return 1;
+}
+
 class SqliteBackend : public Backend {
   public:
-    explicit SqliteBackend(const std::string& path) {
+    explicit SqliteBackend(const std::string& path) : queue_(path) {
         takeNowFromTheClock();
         const int rc = sqlite3_open_v2(
             path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -342,9 +364,11 @@ class SqliteBackend : public Backend {
             db_ = nullptr;
             raise(msg, "open " + path);
         }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_handler(db_, busyWait, &busy_);
         sqlite3_extended_result_codes(db_, 1);
-        exec("PRAGMA journal_mode=WAL");
+        // the mode stays with the file: set it only for a database made now, so that opening
+        // an existing one never writes (a read-only folder can still be read)
+        if (pageCount() == 0) exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
         registerSqlServerFunctions(db_);
@@ -417,9 +441,30 @@ class SqliteBackend : public Backend {
         if (changes() == 0) rowNotFound(sql);
         return identity;
     }
-    void begin() override { exec("BEGIN IMMEDIATE"); }
-    void commit() override { exec("COMMIT"); }
-    void rollback() override { exec("ROLLBACK"); }
+    void begin() override {
+        const auto wait = queue_.waitTurn(std::chrono::milliseconds(kBusyTimeoutMs));
+        if (wait == WriteQueue::Wait::GaveUp) raiseBusy();
+        busy_.limitMs = wait == WriteQueue::Wait::SkippedStuck ? kStuckCheckMs : kBusyTimeoutMs;
+        const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        busy_.limitMs = kBusyTimeoutMs;
+        if (rc == SQLITE_OK) return;
+        queue_.leave();
+        if ((rc & 0xff) == SQLITE_BUSY) raiseBusy();
+        raise(sqlite3_errmsg(db_), "BEGIN IMMEDIATE");
+    }
+    void commit() override {
+        exec("COMMIT");
+        queue_.leave();
+    }
+    void rollback() override {
+        try {
+            exec("ROLLBACK");
+        } catch (...) {
+            queue_.leave();
+            throw;
+        }
+        queue_.leave();
+    }
     bool inTransaction() const override { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
     const SchemaInfo& schema() override {
@@ -433,9 +478,27 @@ class SqliteBackend : public Backend {
         cache_ = std::make_shared<StatementCache>();  // statements still out finalize themselves
         sqlite3_close_v2(db_);
         db_ = nullptr;
+        queue_.leave();  // an open transaction ended with the connection
     }
 
   private:
+    [[noreturn]] static void raiseBusy() {
+        throw AutomationError(kProviderError, kErrorSource,
+                              "The database is busy: another till has held it for " +
+                                  std::to_string(kBusyTimeoutMs / 1000) +
+                                  " seconds. Nothing was saved; try again.");
+    }
+
+    int pageCount() {
+        sqlite3_stmt* st = nullptr;
+        int pages = -1;
+        if (sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            pages = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return pages;
+    }
+
     void exec(const char* sql) {
         char* err = nullptr;
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -494,6 +557,8 @@ class SqliteBackend : public Backend {
         cache_->clear();
     }
 
+    WriteQueue queue_;
+    BusyWait busy_;
     sqlite3* db_ = nullptr;
     std::shared_ptr<StatementCache> cache_ = std::make_shared<StatementCache>();
     std::unordered_map<std::string, std::string> translations_;

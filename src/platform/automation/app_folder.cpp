@@ -40,6 +40,7 @@ std::string_view trimmed(std::string_view s) {
 
 std::string confValue(std::string_view confText, std::string_view key) {
     std::string value;
+    if (confText.starts_with("\xEF\xBB\xBF")) confText.remove_prefix(3);  // an editor's BOM
     std::istringstream lines{std::string(confText)};
     for (std::string line; std::getline(lines, line);) {
         const std::string_view text = trimmed(line);
