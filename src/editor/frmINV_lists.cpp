@@ -65,6 +65,7 @@ bool frmINV::CustomerChosen() {
 }
 
 void frmINV::OpenItemEntry(const char* lineMode) {
+    if (blnLinesLocked) return;  // goods of this document left, or it was used
     strLineMode = lineMode;
     showEntry("frmPopupItem");
 }
@@ -169,7 +170,7 @@ void frmINV::mnuDelete_Click() {
     trap("mnuDelete_Click", [&] {
         auto& list = ActiveList();
         forms::ListItem* line = list.SelectedItem();
-        if (!line) return;
+        if (!line || (blnItemListActive && blnLinesLocked)) return;
         const std::string description = line->column(blnItemListActive ? billcol::kDescription : 1);
         if (forms::msgBox("Are you sure you want to delete '" + description + "'",
                           forms::vbYesNo | forms::vbDefaultButton2,

@@ -2,6 +2,7 @@
 
 #include "platform/forms/constants.h"
 #include "platform/forms/registry.h"
+#include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
@@ -14,6 +15,7 @@ void registerScreens() {
     editor::frmINV::registerForm();
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
+    charges::frmPopupOthers::registerForm();
 }
 
 void showRegisterModal() {
