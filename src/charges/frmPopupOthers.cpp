@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
+#include "common/rows/charge_line.h"
 #include "common/screen_aids.h"
 #include "editor/frmINV.h"
 #include "platform/automation/error.h"
@@ -17,9 +18,6 @@ namespace siq::charges {
 namespace {
 
 constexpr const char* kForm = "frmPopupOthers";
-constexpr int kDescriptionColumn = 2;
-constexpr int kAmountColumn = 3;
-constexpr int kAccountColumn = 4;
 
 template <class F>
 void trap(std::string_view routine, F&& body) {
@@ -163,12 +161,10 @@ void frmPopupOthers::NextChargeNumber() {
 
 bool frmPopupOthers::fnAccountNotInList(long accountId) {
     auto& ed = theEditor();
-    auto& lines = ed.lvwOthers.ListItems;
     const auto* selected = ed.lvwOthers.SelectedItem();
-    for (int i = 1; i <= lines.Count(); ++i) {
-        const auto& line = lines.Item(i);
-        if (val(line.column(kAccountColumn)) != static_cast<double>(accountId)) continue;
-        if (ed.strLineMode == "E" && &line == selected) continue;
+    for (const ChargeLine line : ChargeLines(ed.lvwOthers)) {
+        if (line.accountId() != accountId) continue;
+        if (ed.strLineMode == "E" && &line.item() == selected) continue;
         return false;
     }
     return true;
@@ -181,11 +177,14 @@ void frmPopupOthers::AddChargeLine() {
         focusIfPossible(cboAccount);
         return;
     }
-    objGen_->insertListViewLine(
-        theEditor().lvwOthers, 0,
-        {Variant(static_cast<long>(nextLineNumber_)), Variant(cboAccount.Text()),
-         Variant(txtDesc.Text()), Variant(formatNumber(val(txtAmount.Text()), "#0.00##")),
-         Variant(account)});
+    auto& lines = theEditor().lvwOthers;
+    objGen_->insertListViewLine(lines, 0, ChargeLine::blankCells());
+    ChargeLine line(lines.ListItems.Item(lines.ListItems.Count()));
+    line.setLineNumber(nextLineNumber_);
+    line.setAccountName(cboAccount.Text());
+    line.setDescription(txtDesc.Text());
+    line.setAmount(val(txtAmount.Text()));
+    line.setAccountId(account);
     ClearFields();
 }
 
@@ -203,17 +202,17 @@ void frmPopupOthers::EditCurrentRow() {
     const bool last = index == ed.lvwOthers.ListItems.Count();
     objGen_->deleteListViewLine(ed.lvwOthers, index);
     NextChargeNumber();
-    objGen_->insertListViewLine(
-        ed.lvwOthers, last ? 0 : index,
-        {Variant(static_cast<long>(last ? nextLineNumber_ : index)), Variant(cboAccount.Text()),
-         Variant(txtDesc.Text()), Variant(txtAmount.Text()), Variant(account)});
+    objGen_->insertListViewLine(ed.lvwOthers, last ? 0 : index, ChargeLine::blankCells());
+    ChargeLine edited(ed.lvwOthers.ListItems.Item(last ? ed.lvwOthers.ListItems.Count() : index));
+    edited.setLineNumber(last ? nextLineNumber_ : index);
+    edited.setAccountName(cboAccount.Text());
+    edited.setDescription(txtDesc.Text());
+    edited.setAmountText(txtAmount.Text());  // kept as typed
+    edited.setAccountId(account);
 }
 
 void frmPopupOthers::UpdateOtherTotal() {
-    auto& lines = theEditor().lvwOthers.ListItems;
-    double total = 0;
-    for (int i = 1; i <= lines.Count(); ++i) total += val(lines.Item(i).column(kAmountColumn));
-    theEditor().txtOtherTotal.setText(formatNumber(total, "#0.00##"));
+    theEditor().txtOtherTotal.setText(formatNumber(chargeTotal(theEditor().lvwOthers), "#0.00##"));
 }
 
 void frmPopupOthers::ClearFields() {
@@ -248,11 +247,11 @@ void frmPopupOthers::cmdOk_Click() {
 
 void frmPopupOthers::LoadLine(int index) {
     auto& ed = theEditor();
-    auto& line = ed.lvwOthers.ListItems.Item(index);
-    txtDesc.setText(line.column(kDescriptionColumn));
-    objGen_->selectComboItemByValue(cboAccount, Variant(val(line.column(kAccountColumn))));
-    txtAmount.setText(line.column(kAmountColumn));
-    line.setSelected(true);
+    const ChargeLine line(ed.lvwOthers.ListItems.Item(index));
+    txtDesc.setText(line.description());
+    objGen_->selectComboItemByValue(cboAccount, Variant(static_cast<long long>(line.accountId())));
+    txtAmount.setText(line.amountText());
+    line.item().setSelected(true);
 }
 
 void frmPopupOthers::SetNavigation(Buttons buttons) {

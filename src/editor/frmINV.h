@@ -23,10 +23,6 @@ namespace siq::editor {
 // Where a line's item and packing stand in flxLocations (lvwAll: allocation_columns.h).
 inline constexpr int kLocationItemIdColumn = 6;
 inline constexpr int kLocationPackingTypeColumn = 4;
-inline constexpr int kLocationQuantityColumn = 2;
-// Where a line's item and quantity stand in flxexpiry.
-inline constexpr int kExpiryItemIdColumn = 5;
-inline constexpr int kExpiryQuantityColumn = 2;
 
 // The two ShopSetting.txt switches the editor reads at load; item entry reads them too.
 struct EditorSettings {

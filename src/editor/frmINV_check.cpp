@@ -5,6 +5,8 @@
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/quantities.h"
+#include "common/rows/bill_line.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/settings_file.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
@@ -23,18 +25,6 @@ bool refuse(std::string_view text, forms::Control& focus, int icon = forms::vbIn
     forms::msgBox(text, icon, callerContext().MsgboxTitle);
     focusIfPossible(focus);
     return false;
-}
-
-// The quantity a grid holds for one item line: rows whose item and packing match the line.
-double gridQuantity(const forms::FlexGrid& grid, int itemColumn, int packingColumn,
-                    int quantityColumn, double itemId, double packingTypeId) {
-    double sum = 0;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        if (val(grid.TextMatrix(r, itemColumn)) == itemId &&
-            (packingColumn < 0 || val(grid.TextMatrix(r, packingColumn)) == packingTypeId))
-            sum += val(grid.TextMatrix(r, quantityColumn));
-    }
-    return sum;
 }
 
 }  // namespace
@@ -91,14 +81,12 @@ bool frmINV::LocationQuantitiesMatch() {
     if (flxLocations.Rows() < 2 ||
         !fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID)))
         return true;
-    for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = lvwBillItems.ListItems.Item(i);
-        const double wanted = val(line.column(billcol::kQuantity));
-        const double placed =
-            gridQuantity(flxLocations, kLocationItemIdColumn, kLocationPackingTypeColumn,
-                         kLocationQuantityColumn, val(line.column(billcol::kItemId)),
-                         val(line.column(billcol::kPackingTypeId)));
-        if (std::fabs(placed - wanted) > kQuantityTolerance) {
+    const LocationRows places(flxLocations);
+    for (const BillLine line : BillLines(lvwBillItems)) {
+        double placed = 0;
+        for (int r = places.first(); r <= places.last(); ++r)
+            if (places[r].isOf(line.itemId(), line.packingTypeId())) placed += places[r].itemQty();
+        if (std::fabs(placed - line.quantity()) > kQuantityTolerance) {
             forms::msgBox(std::string("Received Quantity and the Sum of ") +
                               "Location Quantity must be equal." + "\n\n" +
                               "To enter quantities in locations, " +
@@ -112,13 +100,13 @@ bool frmINV::LocationQuantitiesMatch() {
 
 bool frmINV::ExpiryQuantitiesMatch() {
     if (flxexpiry.Rows() < 2) return true;
-    for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = lvwBillItems.ListItems.Item(i);
-        const double itemId = val(line.column(billcol::kItemId));
-        if (!fnHasExpiry(static_cast<int64_t>(itemId))) continue;
-        const double dated =
-            gridQuantity(flxexpiry, kExpiryItemIdColumn, -1, kExpiryQuantityColumn, itemId, 0);
-        if (std::fabs(dated - val(line.column(billcol::kQuantity))) > kQuantityTolerance) {
+    const ExpiryRows dates(flxexpiry);
+    for (const BillLine line : BillLines(lvwBillItems)) {
+        if (!fnHasExpiry(line.itemId())) continue;
+        double dated = 0;
+        for (int r = dates.first(); r <= dates.last(); ++r)
+            if (dates[r].itemId() == line.itemId()) dated += dates[r].itemQty();
+        if (std::fabs(dated - line.quantity()) > kQuantityTolerance) {
             forms::msgBox(std::string("The InvoicedQuantity and the Sum of ") +
                               "Expiry Quantity must be equal." + "\n\n" +
                               "To enter quantities in expiry details, " +

@@ -4,11 +4,11 @@
 #include "common/module_context.h"
 #include "common/number_reader.h"
 #include "common/settings_file.h"
-#include "editor/bill_outputs.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
+#include "printing/text_bill.h"
 
 namespace siq::editor {
 
@@ -21,7 +21,7 @@ void frmINV::cmdOk_Click() {
             focusIfPossible(cboCustomer);
             return;
         }
-        billOutputs().CashDrawerCheck();
+        printing::CashDrawerCheck();
         auto& conn = *callerContext().adocon;
         conn.BeginTrans();
         int64_t invoiceId = 0;
@@ -55,7 +55,7 @@ void frmINV::PrintIfWanted(int64_t invoiceId) {
     if (flag == "1" || forms::msgBox("Do you want to print bill ?",
                                      forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2,
                                      callerContext().MsgboxTitle) == forms::vbYes)
-        billOutputs().PrintBill(invoiceId);
+        printing::PrintBill(static_cast<int32_t>(invoiceId));
 }
 
 }  // namespace siq::editor

@@ -4,6 +4,7 @@
 #include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/charge_line.h"
 #include "editor/document_lines.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
@@ -41,13 +42,9 @@ void frmINV::CopyProforma(int64_t proformaId) {
     auto charges = conn.Execute("select * from losSpecialOC where ioInvoiceId=" + id +
                                 " and ioShopId=" + shopId());
     lvwOthers.ListItems.Clear();
-    double chargeTotal = 0;
-    for (; !charges->Eof(); charges->MoveNext()) {
-        addStoredChargeLine(*objDB_, lvwOthers, *charges);
-        chargeTotal += val(lvwOthers.ListItems.Item(lvwOthers.ListItems.Count()).column(3));
-    }
+    for (; !charges->Eof(); charges->MoveNext()) addStoredChargeLine(*objDB_, lvwOthers, *charges);
     charges->Close();
-    txtOtherTotal.setText(formatNumber(chargeTotal, "0.00##"));
+    txtOtherTotal.setText(formatNumber(chargeTotal(lvwOthers), "0.00##"));
     RefreshEditorTotals(*this);
 }
 

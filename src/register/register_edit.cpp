@@ -6,6 +6,8 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/rows/charge_line.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
 #include "editor/document_lines.h"
 #include "editor/frmINV.h"
@@ -177,10 +179,7 @@ void FrmMaster::PopulateOtherDetails(editor::frmINV& ed, const std::string& id) 
 }
 
 void FrmMaster::OtherAmount(editor::frmINV& ed) {
-    double sum = 0;
-    for (int i = 1; i <= ed.lvwOthers.ListItems.Count(); ++i)
-        sum += val(ed.lvwOthers.ListItems.Item(i).column(3));
-    ed.txtOtherTotal.setText(formatNumber(sum, "0.00##"));
+    ed.txtOtherTotal.setText(formatNumber(chargeTotal(ed.lvwOthers), "0.00##"));
 }
 
 void FrmMaster::PopulateLocations(editor::frmINV& ed, const std::string& id) {
@@ -197,13 +196,14 @@ void FrmMaster::PopulateLocations(editor::frmINV& ed, const std::string& id) {
     for (; !rs->Eof(); rs->MoveNext()) {
         const int r = grid.Rows();
         grid.setRows(r + 1);
-        grid.setTextMatrix(r, 1, text((*rs)["lLocationName"]));
-        grid.setTextMatrix(r, 2, text((*rs)["laditemqty"]));
-        grid.setTextMatrix(r, 3, text((*rs)["ladlocationid"]));
-        grid.setTextMatrix(r, 4, text((*rs)["ladpackingtypeid"]));
-        grid.setTextMatrix(r, 5, text((*rs)["ladpakingqty"]));
-        grid.setTextMatrix(r, 6, text((*rs)["laditemid"]));
-        grid.setTextMatrix(r, 7, text((*rs)["ladfreeqty"]));
+        LocationRow place(grid, r);
+        place.setLocationId(static_cast<int64_t>(number((*rs)["ladlocationid"])));
+        place.setLocationName(text((*rs)["lLocationName"]));
+        place.setItemId(static_cast<int64_t>(number((*rs)["laditemid"])));
+        place.setItemQty(number((*rs)["laditemqty"]));
+        place.setPackingTypeId((*rs)["ladpackingtypeid"]);
+        place.setPackingQty(number((*rs)["ladpakingqty"]));
+        place.setFreeQty(number((*rs)["ladfreeqty"]));
     }
     rs->Close();
 }
@@ -219,13 +219,14 @@ void FrmMaster::PopulateExpiries(editor::frmINV& ed, const std::string& id) {
     for (; !rs->Eof(); rs->MoveNext()) {
         const int r = grid.Rows();
         grid.setRows(r + 1);
+        ExpiryRow dated(grid, r);
         const Variant expiry = (*rs)["eadExpiryDate"];
-        grid.setTextMatrix(r, 1, expiry.isNull() ? "" : formatDate(expiry.toDate(), "dd/mm/yyyy"));
-        grid.setTextMatrix(r, 2, text((*rs)["eadItemQty"]));
-        grid.setTextMatrix(r, 3, text((*rs)["eadPackingTypeId"]));
-        grid.setTextMatrix(r, 4, text((*rs)["eadPackingQty"]));
-        grid.setTextMatrix(r, 5, text((*rs)["eadItemId"]));
-        grid.setTextMatrix(r, 7, text((*rs)["eadfreeqty"]));
+        dated.setExpiryDate(expiry.isNull() ? "" : formatDate(expiry.toDate(), "dd/mm/yyyy"));
+        dated.setItemQty(number((*rs)["eadItemQty"]));
+        dated.setPackingTypeId((*rs)["eadPackingTypeId"]);
+        dated.setPackingQty(number((*rs)["eadPackingQty"]));
+        dated.setItemId(static_cast<int64_t>(number((*rs)["eadItemId"])));
+        dated.setFreeQty(number((*rs)["eadfreeqty"]));
     }
     rs->Close();
 }
