@@ -84,6 +84,7 @@ void frmINV::layoutControls() {
     // the location check read.
     for (auto* grid : {&flxLocations, &flxexpiry}) {
         grid->setCols(8);
+        grid->setRows(1);  // the heading only, until a return adds rows
         grid->setVisible(false);
     }
 }

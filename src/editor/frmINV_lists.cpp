@@ -33,12 +33,13 @@ void showEntry(const char* name) {
 }  // namespace
 
 void detail::removeGridRow(forms::FlexGrid& grid, int row) {
-    // A grid keeps one row below its fixed rows: the last one is blanked instead.
+    // The grid refuses to remove its last row below the heading: it shrinks to the heading
+    // instead, so that an emptied grid holds no row for the save's checks to count.
     if (grid.Rows() - grid.FixedRows() > 1) {
         grid.RemoveItem(row);
         return;
     }
-    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, "");
+    grid.setRows(grid.FixedRows());
 }
 
 forms::ListView& frmINV::ActiveList() {
