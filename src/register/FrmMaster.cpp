@@ -8,6 +8,7 @@
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
 #include "platform/report/report_engine.h"
+#include "register/frmCancel.h"
 #include "register/register_grid.h"
 #include "register/register_internal.h"
 #include "register/register_print.h"
@@ -39,6 +40,7 @@ FrmMaster::FrmMaster() : Form("FrmMaster") {
 void FrmMaster::registerForm() {
     report::registerReportEngine();
     forms::FormFactory::add("FrmMaster", [] { return std::make_unique<FrmMaster>(); });
+    forms::FormFactory::add("frmCancel", [] { return std::make_unique<frmCancel>(); });
 }
 
 void FrmMaster::layoutControls() {

@@ -64,7 +64,7 @@ void FrmMaster::CmdDelete_Click() {
             forms::setScreenPointer(forms::vbDefault);
             return;
         }
-        auto& dialog = forms::get<frmCancel>();
+        auto& dialog = static_cast<frmCancel&>(forms::byName("frmCancel"));
         const auto keep = dialog.keepAlive();
         dialog.invoiceId = static_cast<int64_t>(val(id));
         dialog.Show(forms::vbModal);
