@@ -69,11 +69,9 @@ struct Workspace {
         sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     }
+    // Runs after the thread's own state is gone: touches none of it.
     ~Workspace() {
-        siq::forms::unloadAll();
         sqlite3_close(raw);
-        siq::callerContext() = siq::CallerContext{};
-        siq::registerContext() = siq::RegisterContext{};
         conn->Close();
         std::filesystem::remove_all(dir);
     }
@@ -266,6 +264,7 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(shown - t1).count());
     }
     ws().host.setPump(nullptr);
+    siq::forms::unloadAll();
     const double n = static_cast<double>(state.iterations());
     state.counters["raw_ms"] = raw / n * 1000;
     state.counters["open_ms"] = ours / n * 1000;
