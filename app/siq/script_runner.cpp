@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/automation/app_folder.h"
+#include "platform/automation/clock.h"
 #include "platform/automation/error.h"
 #include "procedures/shop_procedures.h"
 #include "script_parser.h"
@@ -63,6 +64,8 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
         out << file << ":0: aborted: cannot read the file\n";
         return FileResult{0, 1, true};
     }
+    // A scenario runs at one instant: what it reads of the date cannot straddle midnight.
+    const PinnedClock pinned;
     try {
         Workspace workspace(keepFolder);
         useAppFolder(workspace.folder());

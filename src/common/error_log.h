@@ -42,4 +42,15 @@ bool trapped(std::string_view formName, std::string_view routine, F&& body) {
     }
 }
 
+// A screen's error trap, named once per screen:
+//     inline constexpr ScreenTrap trap{"frmINV"};
+//     trap("cmdOk_Click", [&] { ... });
+struct ScreenTrap {
+    std::string_view formName;
+    template <class F>
+    bool operator()(std::string_view routine, F&& body) const {
+        return trapped(formName, routine, std::forward<F>(body));
+    }
+};
+
 }  // namespace siq

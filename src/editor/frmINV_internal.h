@@ -20,11 +20,7 @@ namespace siq::editor::detail {
 
 inline constexpr const char* kFormName = "frmINV";
 
-// Runs a handler under the editor's error trap.
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kFormName, routine, std::forward<F>(body));
-}
+inline constexpr ScreenTrap trap{kFormName};
 
 // Removes a data row of a grid (frmINV_lists.cpp).
 void removeGridRow(forms::FlexGrid& grid, int row);

@@ -19,10 +19,7 @@ namespace siq::items::detail {
 
 inline constexpr const char* kFormName = "frmPopupItem";
 
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kFormName, routine, std::forward<F>(body));
-}
+inline constexpr ScreenTrap trap{kFormName};
 
 inline std::string number(int64_t n) {
     return ado::sqlNumber(n);

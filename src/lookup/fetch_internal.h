@@ -9,11 +9,7 @@ namespace siq::lookup::detail {
 
 inline constexpr const char* kFormName = "FrmFetch";
 
-// Runs a handler under the lookup's error trap.
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kFormName, routine, std::forward<F>(body));
-}
+inline constexpr ScreenTrap trap{kFormName};
 
 // The sort choices after the grid titles: their first and last grid column.
 struct SortRange {

@@ -1,4 +1,5 @@
 #pragma once
+// The component (ProgID, late-bound members); screens call it through its proxy common_db.h.
 // CommonModule.clsCommonDB: reads single values, next ids and lists for the screens.
 //
 // fnreturnfield gives the first matching row's value, or Empty when no row matches or the

@@ -1,4 +1,5 @@
 #pragma once
+// The component (ProgID, late-bound members); screens call it through its proxy common_gen.h.
 // CommonModule.clsCommonGen: general screen services.
 //
 // selectcomboitembyvalue and SelectComboItemByName select the matching entry (Click as setting

@@ -1,4 +1,5 @@
 #pragma once
+// The component (ProgID, late-bound members); screens call it through its proxy form_colors.h.
 // Formcolor.clsFormcolor: the suite's colours from sysFormColor, a row per form name or the
 // '*' row for every other form. The table is read once per instance, on first use, through
 // its own `adocon` or the thread's shared connection; with no connection or no row the

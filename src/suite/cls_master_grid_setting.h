@@ -1,4 +1,5 @@
 #pragma once
+// The component (ProgID, late-bound members); screens call it through its proxy grid_settings.h.
 // MasterGridSetting.clsMasterGridSetting: per-user column widths of a grid, kept in
 // sysGridSetting under the user, the company and "<form name>.<grid name>", one row per
 // column (0-based; for a list view column c is its header c + 1).

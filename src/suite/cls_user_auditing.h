@@ -1,4 +1,5 @@
 #pragma once
+// The component (ProgID, late-bound members); screens call it through its proxy user_auditing.h.
 // PosUserAuditing.clsUserAuditing: the user's session (shop, user, interface, login time),
 // screen snapshots for "has anything changed", and one sysUserAudit row per recorded action.
 //

@@ -1,18 +1,45 @@
 // The embedded backend: SQLite, with SQL Server's functions registered and T-SQL translated.
 #include <sqlite3.h>
 
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/sqlserver_functions.h"
 #include "platform/ado/tsql_translator.h"
+#include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
 
 namespace siq::ado {
 
 namespace {
+
+// SQLite's own 'now' reads the time from its file-system layer: the default one, with the time
+// taken from the one clock, so that 'now' agrees with getdate() and with the screens.
+constexpr sqlite3_int64 kUnixEpochJulianMs = 210866760000000LL;
+
+int clockTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+    *out = static_cast<sqlite3_int64>(clockTime()) * 1000 + kUnixEpochJulianMs;
+    return SQLITE_OK;
+}
+
+int clockTimeJulian(sqlite3_vfs*, double* out) {
+    *out = 2440587.5 + static_cast<double>(clockTime()) / 86400.0;
+    return SQLITE_OK;
+}
+
+void takeNowFromTheClock() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+        vfs.zName = "siq-clock";
+        vfs.xCurrentTime = clockTimeJulian;
+        if (vfs.iVersion >= 2) vfs.xCurrentTimeInt64 = clockTimeInt64;
+        sqlite3_vfs_register(&vfs, 1);
+    });
+}
 
 constexpr int kBusyTimeoutMs = 10000;
 constexpr size_t kCacheLimit = 512;
@@ -260,6 +287,7 @@ class SqliteStatement : public Statement {
 class SqliteBackend : public Backend {
   public:
     explicit SqliteBackend(const std::string& path) {
+        takeNowFromTheClock();
         const int rc = sqlite3_open_v2(
             path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
             nullptr);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/clock.h"
 #include "platform/automation/variant.h"
 
 namespace siq::ado {
@@ -244,7 +245,7 @@ void varcharFn(sqlite3_context* ctx, int, sqlite3_value** a) {
 }
 
 void getdateFn(sqlite3_context* ctx, int, sqlite3_value**) {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = clockTime();
     std::tm local{};
     localtime_r(&now, &local);
     char buf[32];

@@ -17,7 +17,9 @@ namespace siq {
 
 namespace {
 
-AutomationError typeMismatch() { return AutomationError(err::TypeMismatch, "", "Type mismatch"); }
+AutomationError typeMismatch() {
+    return AutomationError(err::TypeMismatch, "", "Type mismatch");
+}
 AutomationError invalidNull() {
     return AutomationError(err::InvalidUseOfNull, "", "Invalid use of Null");
 }
@@ -101,8 +103,9 @@ std::string numberToText(double d) {
 }
 
 Date makeDate(int year, int month, int day, int hour, int minute, int second) {
-    const int64_t days = daysFromCivil(year, static_cast<unsigned>(month),
-                                       static_cast<unsigned>(day)) + kEpochOffset;
+    const int64_t days =
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kEpochOffset;
     const double frac = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
     return Date{static_cast<double>(days) + frac};
 }
@@ -181,14 +184,15 @@ void releaseNow() {
 
 Date now() {
     if (fixedNow) return *fixedNow;
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = clockTime();
     std::tm tm{};
     localtime_r(&t, &tm);
-    return makeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                    tm.tm_sec);
+    return makeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-Date today() { return Date{std::floor(now().days)}; }
+Date today() {
+    return Date{std::floor(now().days)};
+}
 
 bool Variant::isNumeric() const {
     switch (type()) {

@@ -7,12 +7,6 @@
 
 namespace siq::forms {
 
-namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
-}  // namespace
-
 Control::Control(Form& form, std::string name, std::string kind)
     : DispatchObject(form.Name() + "." + name),
       form_(&form),

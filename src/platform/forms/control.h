@@ -18,6 +18,11 @@
 
 namespace siq::forms {
 
+// A property value as a whole number, as the controls take it.
+inline int asInt(const Variant& v) {
+    return static_cast<int>(v.toInt());
+}
+
 class Form;
 class TabControl;
 
@@ -162,6 +167,7 @@ class Control : public DispatchObject {
 #include "platform/forms/form.h"
 
 namespace siq::forms {
+
 template <class Fn>
 void Control::guarded(Fn&& fn) {
     auto keep = form_->keepAlive();

@@ -8,12 +8,6 @@
 
 namespace siq::forms {
 
-namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
-}  // namespace
-
 FlexGrid::FlexGrid(Form& form, std::string name)
     : Control(form, std::move(name), "FlexGrid"), cells_(4), rowFormats_(2) {
     auto intProp = [this](const char* name, auto get, auto set) {

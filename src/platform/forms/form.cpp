@@ -14,9 +14,6 @@ namespace siq::forms {
 
 namespace {
 constexpr DispId kControlIdBase = 0x10000;
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
 
 // Form.Controls: every control and menu, 0-based, or by name.
 class ControlList : public Dispatch {

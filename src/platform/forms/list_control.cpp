@@ -8,9 +8,6 @@
 namespace siq::forms {
 
 namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
 const std::string kEmpty;
 
 int compareNoCase(std::string_view a, std::string_view b) {

@@ -8,9 +8,6 @@
 namespace siq::forms {
 
 namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
 const std::string kEmpty;
 
 [[noreturn]] void outOfBounds(const std::string& source) {

@@ -5,12 +5,6 @@
 
 namespace siq::forms {
 
-namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
-}  // namespace
-
 TabControl::TabControl(Form& form, std::string name, int tabs)
     : Control(form, std::move(name), "TabControl"), pages_(tabs > 0 ? tabs : 1) {
     for (size_t i = 0; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);

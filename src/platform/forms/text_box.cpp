@@ -6,12 +6,6 @@
 
 namespace siq::forms {
 
-namespace {
-int asInt(const Variant& v) {
-    return static_cast<int>(v.toInt());
-}
-}  // namespace
-
 TextBox::TextBox(Form& form, std::string name) : Control(form, std::move(name), "TextBox") {
     addProperty(
         "Text", [this] { return Variant(text_); },
