@@ -15,6 +15,7 @@
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
 #include "common/rows/grid_line_rows.h"
+#include "editor/header_record.h"
 #include "editor/line_entry_host.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
@@ -110,6 +111,7 @@ class frmINV : public forms::Form, public LineEntryHost {
     int64_t stocktransfercontrolacc = 0;
     int64_t DepartmentID = 0;           // the shop's department
     int64_t lngInvoiceID = 0;           // the document id of an existing document
+    int64_t lngReturnedInvoiceID = 0;   // "RB": the invoice returned (set by the return path)
     Date documentDate;                  // process date, or the register row's date
     int64_t lastCustomerId = 0;         // the customer chosen last (0: none yet)
     int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen
@@ -127,9 +129,14 @@ class frmINV : public forms::Form, public LineEntryHost {
     void ApplyDiscount() override;
     // True when every item line's item is non-restricted for this shop.
     bool checkNonrestricted();
-    // The OK action: saves the document and closes the screen. Until the save is built it
-    // does nothing, so the close question's Yes keeps the screen like Cancel.
+    // The OK action: checks the document, writes it in one transaction, refreshes the register,
+    // prints when wanted and closes the screen. A failed write rolls back, is logged and leaves
+    // the screen open with every value (frmINV_ok.cpp).
     void cmdOk_Click();
+    // The register shows a stored due date without the due-date check.
+    void ShowStoredDueDate(const Date& dueDate);
+    // Item lines cannot be added, changed or deleted (a despatched or used document opened).
+    bool blnLinesLocked = false;
     // Whether the close question must be asked (OK enabled, values or line counts changed).
     bool hasUnsavedChanges();
     // Set by the save just before it closes the screen: the close question is not asked.
@@ -192,6 +199,21 @@ class frmINV : public forms::Form, public LineEntryHost {
     bool AskRelatedDetailsLost();
     void ClearItemLines(bool clearNetAmount);
     Date DueDateFor(double duePeriod) const;
+
+    // Validation and save (frmINV_check.cpp, frmINV_save.cpp)
+    bool DocumentCheck();
+    bool CreditLimitAccepted();
+    bool LocationQuantitiesMatch();
+    bool ExpiryQuantitiesMatch();
+    HeaderRecord HeaderFromScreen() const;
+    int64_t WriteDocument();  // the document id
+    void RefreshRegister(int64_t invoiceId);
+    void PrintIfWanted(int64_t invoiceId);
+
+    // Proformas (frmINV_proforma.cpp)
+    void FillProformaList();
+    void cboProforma_Click();
+    void CopyProforma(int64_t proformaId);
 
     // Lists
     void ShowItemPage();

@@ -23,12 +23,13 @@ void showEntry(const char* name) {
 }  // namespace
 
 void detail::removeGridRow(forms::FlexGrid& grid, int row) {
-    // A grid keeps one row below its fixed rows: the last one is blanked instead.
+    // The grid refuses to remove its last row below the heading: it shrinks to the heading
+    // instead, so that an emptied grid holds no row for the save's checks to count.
     if (grid.Rows() - grid.FixedRows() > 1) {
         grid.RemoveItem(row);
         return;
     }
-    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, "");
+    grid.setRows(grid.FixedRows());
 }
 
 forms::ListView& frmINV::ActiveList() {
@@ -55,6 +56,7 @@ bool frmINV::CustomerChosen() {
 }
 
 void frmINV::OpenItemEntry(const char* lineMode) {
+    if (blnLinesLocked) return;  // goods of this document left, or it was used
     strLineMode = lineMode;
     // item entry accepts a line exactly when the editor's own OK is enabled
     if (forms::FormFactory::has("frmPopupItem"))
@@ -156,7 +158,7 @@ void frmINV::mnuDelete_Click() {
     trap("mnuDelete_Click", [&] {
         auto& list = ActiveList();
         forms::ListItem* line = list.SelectedItem();
-        if (!line) return;
+        if (!line || (blnItemListActive && blnLinesLocked)) return;
         const std::string description =
             blnItemListActive ? BillLine(*line).description() : ChargeLine(*line).accountName();
         if (forms::msgBox("Are you sure you want to delete '" + description + "'",

@@ -2,6 +2,7 @@
 
 #include "platform/forms/constants.h"
 #include "platform/forms/registry.h"
+#include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
@@ -16,6 +17,7 @@ void registerScreens() {
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
     printing::frmPrint::registerForm();
+    charges::frmPopupOthers::registerForm();
 }
 
 void showRegisterModal() {

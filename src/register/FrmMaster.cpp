@@ -8,7 +8,9 @@
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
 #include "platform/report/report_engine.h"
+#include "register/frmCancel.h"
 #include "register/register_grid.h"
+#include "register/register_internal.h"
 #include "register/register_print.h"
 #include "register/register_rights.h"
 #include "register/register_rows.h"
@@ -20,26 +22,13 @@
 
 namespace siq::reg {
 
+using namespace detail;
+
 namespace {
 
-constexpr const char* kForm = "FrmMaster";
 constexpr int kSeveralRowsColour = 0xFFFF00;  // cyan in the grid's blue-green-red order
 constexpr int kCtrlEnter = 10;
 constexpr int kCtrlD = 4;
-
-ado::Connection& sharedConnection() {
-    auto& conn = callerContext().adocon;
-    if (!conn) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *conn;
-}
-
-suite::UserAuditing userAuditing() {
-    auto& object = registerContext().objUserAuditing;
-    if (!object) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return suite::UserAuditing(object);
-}
-
-constexpr ScreenTrap trap{kForm};
 
 }  // namespace
 
@@ -51,6 +40,7 @@ FrmMaster::FrmMaster() : Form("FrmMaster") {
 void FrmMaster::registerForm() {
     report::registerReportEngine();
     forms::FormFactory::add("FrmMaster", [] { return std::make_unique<FrmMaster>(); });
+    forms::FormFactory::add("frmCancel", [] { return std::make_unique<frmCancel>(); });
 }
 
 void FrmMaster::layoutControls() {
@@ -105,7 +95,7 @@ void FrmMaster::hookEvents() {
     optDescend.Click = [this] { optDescend_Click(); };
     txtsearch.KeyUp = [this](int& k, int) { txtsearch_KeyUp(k); };
     txtsearch.KeyPress = [this](int& k) { txtsearch_KeyPress(k); };
-    flexMaster.KeyDown = [this](int& k, int) { flexMaster_KeyDown(k); };
+    flexMaster.KeyDown = [this](int& k, int shift) { flexMaster_KeyDown(k, shift); };
     flexMaster.KeyUp = [this](int& k, int) { flexMaster_KeyUp(k); };
     flexMaster.DblClick = [this] { flexMaster_DblClick(); };
     flexMaster.MouseUp = [this](int button, int, float, float) { flexMaster_MouseUp(button); };
@@ -116,7 +106,8 @@ void FrmMaster::hookEvents() {
     flexMaster.SelChange = [this] {
         trap("flexMaster_SelChange", [&] { ApplySelectionColour(); });
     };
-    // CmdEdit and CmdDelete are bound by the edit and cancellation screens' code.
+    CmdEdit.Click = [this] { CmdEdit_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
 }
 
 // --- loading
@@ -327,9 +318,10 @@ void FrmMaster::txtsearch_KeyPress(int& keyAscii) {
 
 // --- grid keys and mouse
 
-void FrmMaster::flexMaster_KeyDown(int keyCode) {
+void FrmMaster::flexMaster_KeyDown(int keyCode, int shift) {
     trap("flexMaster_KeyDown", [&] {
-        if (keyCode == forms::vbKeyReturn) {
+        // Ctrl+Enter is the screen's new-document key, not an edit.
+        if (keyCode == forms::vbKeyReturn && shift == 0) {
             if (enterDown_) return;
             enterDown_ = true;
             // Enter goes through the same right as the button.

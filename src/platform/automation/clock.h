@@ -5,6 +5,8 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/automation/variant.h"
+
 namespace siq {
 
 // Seconds since the epoch: the pinned time when the clock is pinned, else the system's.
