@@ -22,7 +22,23 @@ Date registerFromDate(suite::CommonDb& db, Date processDate, int32_t shopId) {
 }
 
 std::string registerListStatement(std::string_view invoiceType, Date fromDate, int32_t shopId) {
-    if (invoiceType != "Q") return {};
+    // Quotations are the documents without returned lines; a return after despatch is one with
+    // them; a return before despatch carries the invoice it replaces.
+    std::string kindCondition;
+    if (invoiceType == "Q")
+        kindCondition =
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and idratetype = 1) = 0";
+    else if (invoiceType == "RA")
+        kindCondition =
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and idratetype = 1) > 0";
+    else if (invoiceType == "RB")
+        kindCondition = " and ihnoofocdetails > 0";
+    else
+        return {};
     return std::string(
                "select ihInvoiceid,ihInvoiceno,ihInvoicedate,IHCustomerName + ', ' + Address1, ") +
            " ihInvoiceAmount, case ihcancelled  when 1 then 'Yes' when 0 then 'No' end, " +
@@ -30,9 +46,7 @@ std::string registerListStatement(std::string_view invoiceType, Date fromDate, i
            "losSIQuotationHeader" +
            ",acustomermaster where ihCustomerid=CustomerID and  ihInvoicedate >='" +
            formatDate(fromDate, "yyyymmdd") + "' and ihShopID=" + ado::sqlNumber(shopId) +
-           " and (select count(*) from losSIQuotationDetail d " +
-           " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId " +
-           " and idratetype = 1) = 0 order by ihInvoiceID";
+           kindCondition + " order by ihInvoiceID";
 }
 
 std::string registerRowStatement(const std::string& listStatement, std::string_view condition) {
