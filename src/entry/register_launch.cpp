@@ -1,11 +1,12 @@
 #include "entry/register_launch.h"
 
-#include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/registry.h"
 #include "register/FrmMaster.h"
+#include "returns/return_path.h"
 
 namespace siq::entry {
 
@@ -14,6 +15,7 @@ void registerScreens() {
     editor::frmINV::registerForm();
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
+    returns::installReturnPath();
 }
 
 void showRegisterModal() {
