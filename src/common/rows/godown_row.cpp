@@ -1,0 +1,109 @@
+#include "common/rows/godown_row.h"
+
+#include "common/format.h"
+#include "common/rows/cell_text.h"
+
+namespace siq {
+
+namespace {
+
+enum Column {
+    kSerial = 0,
+    kGodownName = 1,
+    kLocationName = 2,
+    kShipmentNo = 3,
+    kAvailable = 4,
+    kBaseQty = 5,
+    kLocationId = 6,
+    kShipmentId = 7,
+    kGodownId = 8,
+    kPackQty = 9,
+    kFreeQty = 10,
+};
+
+constexpr const char* kQtyPattern = "#0.000";
+constexpr const char* kBaseQtyPattern = "#0.00000";
+constexpr const char* kTipPattern = "###,###,##0.00##";
+
+}  // namespace
+
+std::string GodownRow::serial() const {
+    return item_->column(kSerial);
+}
+std::string GodownRow::godownName() const {
+    return item_->column(kGodownName);
+}
+std::string GodownRow::locationName() const {
+    return item_->column(kLocationName);
+}
+std::string GodownRow::shipmentNo() const {
+    return item_->column(kShipmentNo);
+}
+double GodownRow::available() const {
+    return cells::number(item_->column(kAvailable));
+}
+std::string GodownRow::availableText() const {
+    return item_->column(kAvailable);
+}
+double GodownRow::chosenBaseQty() const {
+    return cells::number(item_->column(kBaseQty));
+}
+std::string GodownRow::chosenBaseQtyText() const {
+    return item_->column(kBaseQty);
+}
+int64_t GodownRow::locationId() const {
+    return cells::id(item_->column(kLocationId));
+}
+std::string GodownRow::locationIdText() const {
+    return item_->column(kLocationId);
+}
+int64_t GodownRow::shipmentId() const {
+    return cells::id(item_->column(kShipmentId));
+}
+std::string GodownRow::shipmentIdText() const {
+    return item_->column(kShipmentId);
+}
+int64_t GodownRow::godownId() const {
+    return cells::id(item_->column(kGodownId));
+}
+std::string GodownRow::godownIdText() const {
+    return item_->column(kGodownId);
+}
+double GodownRow::chosenPackQty() const {
+    return cells::number(item_->column(kPackQty));
+}
+std::string GodownRow::chosenPackQtyText() const {
+    return item_->column(kPackQty);
+}
+double GodownRow::chosenFreeQty() const {
+    return cells::number(item_->column(kFreeQty));
+}
+std::string GodownRow::chosenFreeQtyText() const {
+    return item_->column(kFreeQty);
+}
+
+void GodownRow::setChosen(double packQty, double baseQty, double freeQty) {
+    item_->setColumn(kPackQty, formatNumber(packQty, kQtyPattern));
+    item_->setColumn(kBaseQty, formatNumber(baseQty, kBaseQtyPattern));
+    item_->setColumn(kFreeQty, formatNumber(freeQty, kQtyPattern));
+}
+
+void GodownRow::putBackChosen(double baseQty, double packQty, double freeQty) {
+    item_->setColumn(kBaseQty, formatNumber(baseQty, kQtyPattern));
+    item_->setColumn(kPackQty, formatNumber(packQty, kQtyPattern));
+    item_->setColumn(kFreeQty, formatNumber(freeQty, kQtyPattern));
+}
+
+void GodownRow::resetChosen() {
+    item_->setColumn(kBaseQty, formatNumber(0, kQtyPattern));
+    item_->setColumn(kPackQty, formatNumber(0, kQtyPattern));
+}
+
+void GodownRow::showTips() {
+    for (int c : {kAvailable, kBaseQty, kPackQty, kFreeQty})
+        item_->ListSubItems(c).ToolTipText = formatText(item_->SubItems(c), kTipPattern);
+    for (int c : {kGodownName, kLocationName, kShipmentNo})
+        item_->ListSubItems(c).ToolTipText = item_->SubItems(c);
+}
+
+}  // namespace siq
