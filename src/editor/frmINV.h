@@ -118,7 +118,7 @@ class frmINV : public forms::Form {
     int64_t stocktransfercontrolacc = 0;
     int64_t DepartmentID = 0;           // the shop's department
     int64_t lngInvoiceID = 0;           // the document id of an existing document
-    int64_t lngReturnInvoiceID = 0;     // the invoice loaded by its return number (0: none)
+    int64_t lngReturnedInvoiceID = 0;   // the invoice loaded by its return number (0: none)
     Date documentDate;                  // process date, or the register row's date
     int64_t lastCustomerId = 0;         // the customer chosen last (0: none yet)
     int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen

@@ -1,7 +1,7 @@
 // frmINV: the return boxes and a returned line's change, handed to the return path.
 
 #include "common/entry_aids.h"
-#include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "editor/return_hooks.h"
@@ -48,9 +48,8 @@ void frmINV::cmdpreview_Click() {
 }
 
 bool frmINV::ChangeReturnedLine() {
-    const forms::ListItem* line = lvwBillItems.SelectedItem();
-    if (!line || val(line->column(billcol::kReturned)) != 1 || !returnHooks().changeReturnedLine)
-        return false;
+    forms::ListItem* line = lvwBillItems.SelectedItem();
+    if (!line || !BillLine(*line).isReturned() || !returnHooks().changeReturnedLine) return false;
     returnHooks().changeReturnedLine(*this);
     return true;
 }

@@ -21,9 +21,6 @@ struct ReturnHooks {
     // Save of an "RA" document, inside the save's transaction after its sold lines: the
     // returned lines, the expiry and location arrivals and, when finished, the stock update.
     std::function<void(frmINV&, int64_t documentId)> saveReturnAfterDespatch;
-    // Save of a new "RB" document, inside the transaction: the returned invoice is cancelled.
-    // False when that invoice is missing.
-    std::function<bool(frmINV&, int64_t returnedInvoiceId)> cancelReturnedInvoice;
 };
 
 // Installs the routines (once, before any editor is shown; not for use while one is).

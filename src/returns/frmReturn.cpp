@@ -14,7 +14,6 @@
 #include "platform/automation/error.h"
 #include "platform/forms/registry.h"
 #include "returns/frmReturn_internal.h"
-#include "returns/return_grids.h"
 #include "suite/form_colors.h"
 
 namespace siq::returns {
@@ -132,7 +131,7 @@ void frmReturn::PrepareForMode() {
         objDB_->returnFieldFrom("lossettings", "sGoodsReturnPeriod", " shopid=" + shopId()));
     cboInvoiceNo.Clear();
     cboInvoiceNo.AddItem(std::string(trimBlanks(ed.txtReturnNo.Text())));
-    cboInvoiceNo.setItemData(0, static_cast<long>(ed.lngReturnInvoiceID));
+    cboInvoiceNo.setItemData(0, static_cast<long>(ed.lngReturnedInvoiceID));
     if (strMode == "E") LoadReturnedLine();
 }
 

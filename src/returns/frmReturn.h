@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
@@ -65,8 +66,9 @@ class frmReturn : public forms::Form {
     void InitializeFlex();
     bool fnNoerrors();
     void NextRecord();  // clears the item fields for the next item
-    // True when the grid already holds the key text in the column.
-    bool IsDuplicateExist(const forms::FlexGrid& grid, int column, const std::string& key);
+    // Whether the screen's grids already hold the location / the expiry date.
+    bool LocationEntered(long locationId);
+    bool ExpiryDateEntered(std::string_view date);
     bool HasMultipleLocations();
     // Base units in one packing from the packing's capacity for the unit and the unit's
     // counts (1 when the capacity is not set).
@@ -99,7 +101,8 @@ class frmReturn : public forms::Form {
     void AddLocationRow();
     void AddExpiryRow();
     void GridKeyDown(forms::FlexGrid& grid, int keyCode);
-    double GridTotal(const forms::FlexGrid& grid, int column) const;
+    double LocationPacks();  // packing quantities of the location rows
+    double ExpiryPacks();
     void QuantityKey(forms::TextBox& box, int& keyAscii);
 
     // OK

@@ -1,9 +1,9 @@
 // frmReturn: the checks an item must pass before it is returned.
 #include <cmath>
 
-#include "common/bill_columns.h"
 #include "common/caller_context.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "common/screen_aids.h"
 #include "editor/frmINV.h"
 #include "platform/ado/connection.h"
@@ -46,13 +46,8 @@ void frmReturn::AlreadyReturned(double& packs, double& free) {
 }
 
 bool frmReturn::ItemAlreadyReturnedInList() {
-    const auto& lines = Editor().lvwBillItems;
-    for (int i = 1; i <= lines.ListItems.Count(); ++i) {
-        const auto& line = lines.ListItems.Item(i);
-        if (val(line.column(billcol::kItemId)) == static_cast<double>(itemId()) &&
-            val(line.column(billcol::kReturned)) == 1)
-            return true;
-    }
+    for (BillLine line : BillLines(Editor().lvwBillItems))
+        if (line.itemId() == itemId() && line.isReturned()) return true;
     return false;
 }
 
@@ -81,7 +76,7 @@ bool frmReturn::fnNoerrors() {
         return false;
     }
     if (returnQty == 0 && returnFree == 0) return refuse("Enter returned quantity", txtReturnQty);
-    if (HasMultipleLocations() && std::abs(GridTotal(flxLocations, kLocPackQty) - returnQty) > 1e-9)
+    if (HasMultipleLocations() && std::abs(LocationPacks() - returnQty) > 1e-9)
         return refuse("The Sum of Location Quantity  and Return Quantity must be equal",
                       txtLocationQuantity);
     return true;

@@ -2,6 +2,7 @@
 #include "common/entry_aids.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
 #include "returns/frmReturn.h"
 #include "returns/frmReturn_internal.h"
@@ -71,15 +72,29 @@ void frmReturn::txtexpfreeqty_KeyPress(int& keyAscii) {
     QuantityKey(txtexpfreeqty, keyAscii);
 }
 
-bool frmReturn::IsDuplicateExist(const forms::FlexGrid& grid, int column, const std::string& key) {
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (trimBlanks(grid.TextMatrix(row, column)) == trimBlanks(key)) return true;
+bool frmReturn::LocationEntered(long locationId) {
+    for (int row = 1; row < flxLocations.Rows(); ++row)
+        if (LocationRow(flxLocations, row).locationId() == locationId) return true;
     return false;
 }
 
-double frmReturn::GridTotal(const forms::FlexGrid& grid, int column) const {
+bool frmReturn::ExpiryDateEntered(std::string_view date) {
+    for (int row = 1; row < flxexpiry.Rows(); ++row)
+        if (trimBlanks(ExpiryRow(flxexpiry, row).expiryDate()) == trimBlanks(date)) return true;
+    return false;
+}
+
+double frmReturn::LocationPacks() {
     double total = 0;
-    for (int row = 1; row < grid.Rows(); ++row) total += val(grid.TextMatrix(row, column));
+    for (int row = 1; row < flxLocations.Rows(); ++row)
+        total += LocationRow(flxLocations, row).packingQty();
+    return total;
+}
+
+double frmReturn::ExpiryPacks() {
+    double total = 0;
+    for (int row = 1; row < flxexpiry.Rows(); ++row)
+        total += ExpiryRow(flxexpiry, row).packingQty();
     return total;
 }
 
@@ -94,22 +109,21 @@ void frmReturn::AddLocationRow() {
         focusIfPossible(txtLocationQuantity);
         return;
     }
-    const std::string location = std::to_string(selectedData(cboLocation));
-    if (IsDuplicateExist(flxLocations, kLocId, location)) {
+    const long location = selectedData(cboLocation);
+    if (LocationEntered(location)) {
         inform("This location is already entered");
         focusIfPossible(cboLocation);
         return;
     }
     const double packs = val(txtLocationQuantity.Text());
-    const int row = appendRow(flxLocations);
-    flxLocations.setTextMatrix(row, kLocName, cboLocation.Text());
-    flxLocations.setTextMatrix(row, kLocQty, formatNumber(packs * basePerPack(), "#0.000"));
-    flxLocations.setTextMatrix(row, kLocId, location);
-    flxLocations.setTextMatrix(row, kLocPacking,
-                               packingTypeId_ == 0 ? "" : std::to_string(packingTypeId_));
-    flxLocations.setTextMatrix(row, kLocPackQty, formatNumber(packs, "#0.000"));
-    flxLocations.setTextMatrix(row, kLocItem, std::to_string(itemId()));
-    flxLocations.setTextMatrix(row, kLocFree, formatNumber(val(txtlocfreeqty.Text()), "#0.000"));
+    LocationRow row(flxLocations, appendRow(flxLocations));
+    row.setLocationName(cboLocation.Text());
+    row.setItemQty(packs * basePerPack());
+    row.setLocationId(location);
+    row.setPackingTypeId(packingTypeId_ == 0 ? Variant() : Variant(packingTypeId_));
+    row.setPackingQty(packs);
+    row.setItemId(itemId());
+    row.setFreeQty(val(txtlocfreeqty.Text()));
     renumber(flxLocations);
     cboLocation.setListIndex(-1);
     txtLocationQuantity.setText("");
@@ -119,8 +133,7 @@ void frmReturn::AddLocationRow() {
 
 void frmReturn::cboexpirydate_LostFocus() {
     trap("cboexpirydate_LostFocus", [&] {
-        if (!trimBlanks(cboexpirydate.Text()).empty() &&
-            IsDuplicateExist(flxexpiry, kExpDate, cboexpirydate.Text()))
+        if (!trimBlanks(cboexpirydate.Text()).empty() && ExpiryDateEntered(cboexpirydate.Text()))
             inform("This expiry date is already entered");
     });
 }
@@ -137,20 +150,19 @@ void frmReturn::AddExpiryRow() {
         focusIfPossible(txtExpiryQty);
         return;
     }
-    if (IsDuplicateExist(flxexpiry, kExpDate, date)) {
+    if (ExpiryDateEntered(date)) {
         inform("This Expiry Date is already entered");
         focusIfPossible(cboexpirydate);
         return;
     }
     const double packs = val(txtExpiryQty.Text());
-    const int row = appendRow(flxexpiry);
-    flxexpiry.setTextMatrix(row, kExpDate, date);
-    flxexpiry.setTextMatrix(row, kExpQty, formatNumber(packs * basePerPack(), "#0.000"));
-    flxexpiry.setTextMatrix(row, kExpPacking,
-                            packingTypeId_ == 0 ? "" : std::to_string(packingTypeId_));
-    flxexpiry.setTextMatrix(row, kExpPackQty, formatNumber(packs, "#0.000"));
-    flxexpiry.setTextMatrix(row, kExpItem, std::to_string(itemId()));
-    flxexpiry.setTextMatrix(row, kExpFree, formatNumber(val(txtexpfreeqty.Text()), "#0.000"));
+    ExpiryRow row(flxexpiry, appendRow(flxexpiry));
+    row.setExpiryDate(date);
+    row.setItemQty(packs * basePerPack());
+    row.setPackingTypeId(packingTypeId_ == 0 ? Variant() : Variant(packingTypeId_));
+    row.setPackingQty(packs);
+    row.setItemId(itemId());
+    row.setFreeQty(val(txtexpfreeqty.Text()));
     renumber(flxexpiry);
     cboexpirydate.setText("");
     txtExpiryQty.setText("");

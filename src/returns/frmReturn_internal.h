@@ -25,10 +25,4 @@ double numberOf(const Variant& v);
 // The item data of the selected entry, 0 when none.
 long selectedData(const forms::ListControl& list);
 
-// Grid columns shared with the editor's grids.
-inline constexpr int kLocName = 1, kLocQty = 2, kLocId = 3, kLocPacking = 4, kLocPackQty = 5,
-                     kLocItem = 6, kLocFree = 7;
-inline constexpr int kExpDate = 1, kExpQty = 2, kExpPacking = 3, kExpPackQty = 4, kExpItem = 5,
-                     kExpFree = 7;
-
 }  // namespace siq::returns::detail

@@ -1,13 +1,13 @@
 // frmReturn: OK writes the returned item into the editor and clears the screen for the next.
 #include <cmath>
-#include <tuple>
 #include <vector>
 
-#include "common/bill_columns.h"
 #include "common/caller_context.h"
 #include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
 #include "editor/frmINV.h"
 #include "platform/ado/connection.h"
@@ -23,29 +23,54 @@ using ado::sqlNumber;
 
 namespace {
 
-// Amounts of returned lines show in parentheses.
-std::string returnedAmount(double amount) {
-    return formatNumber(amount, "(#0.00##)");
+void copyRow(LocationRow from, LocationRow to) {
+    to.setLocationName(from.locationName());
+    to.setItemQty(from.itemQty());
+    to.setLocationId(from.locationId());
+    to.setPackingTypeId(from.packingTypeId());
+    to.setPackingQty(from.packingQty());
+    to.setItemId(from.itemId());
+    to.setFreeQty(from.freeQty());
 }
 
-void removeItemRows(forms::FlexGrid& grid, int itemColumn, int64_t item) {
-    for (int row = grid.Rows() - 1; row >= 1; --row) {
-        if (val(grid.TextMatrix(row, itemColumn)) != static_cast<double>(item)) continue;
-        if (grid.Rows() == 2)
-            grid.setRows(1);
-        else
-            grid.RemoveItem(row);
-    }
+void copyRow(ExpiryRow from, ExpiryRow to) {
+    to.setExpiryDate(from.expiryDate());
+    to.setItemQty(from.itemQty());
+    to.setPackingTypeId(from.packingTypeId());
+    to.setPackingQty(from.packingQty());
+    to.setItemId(from.itemId());
+    to.setFreeQty(from.freeQty());
 }
 
-void appendRows(const forms::FlexGrid& from, forms::FlexGrid& to) {
-    if (to.Cols() < from.Cols()) to.setCols(from.Cols());
+void removeRow(forms::FlexGrid& grid, int row) {
+    if (grid.Rows() == 2)
+        grid.setRows(1);
+    else
+        grid.RemoveItem(row);
+}
+
+void numberRows(forms::FlexGrid& grid) {
+    for (int row = 1; row < grid.Rows(); ++row) grid.setTextMatrix(row, 0, std::to_string(row));
+}
+
+// Copies the rows of the item (all rows when item is 0) from one grid to the end of another.
+template <class Row>
+void copyRows(forms::FlexGrid& from, forms::FlexGrid& to, int64_t item) {
+    if (to.Cols() < Row::kColumns) to.setCols(Row::kColumns);
     for (int row = 1; row < from.Rows(); ++row) {
+        if (item != 0 && Row(from, row).itemId() != item) continue;
         const int target = to.Rows();
         to.setRows(target + 1);
-        for (int c = 1; c < from.Cols(); ++c) to.setTextMatrix(target, c, from.TextMatrix(row, c));
+        copyRow(Row(from, row), Row(to, target));
     }
-    for (int row = 1; row < to.Rows(); ++row) to.setTextMatrix(row, 0, std::to_string(row));
+    numberRows(to);
+}
+
+template <class Row>
+void removeRowsOf(forms::FlexGrid& grid, int64_t item) {
+    for (int row = grid.Rows() - 1; row >= 1; --row)
+        if (Row(grid, row).itemId() == item) removeRow(grid, row);
+    numberRows(grid);
 }
 
 }  // namespace
@@ -53,8 +78,7 @@ void appendRows(const forms::FlexGrid& from, forms::FlexGrid& to) {
 void frmReturn::cmdOk_Click() {
     trap("cmdOk_Click", [&] {
         const double returnQty = val(txtReturnQty.Text());
-        if (flxexpiry.Rows() >= 2 &&
-            std::abs(GridTotal(flxexpiry, kExpPackQty) - returnQty) > 1e-9) {
+        if (flxexpiry.Rows() >= 2 && std::abs(ExpiryPacks() - returnQty) > 1e-9) {
             inform("The Sum of Expiry Quantity and Return Quantity Must be Equal");
             return;
         }
@@ -94,48 +118,54 @@ void frmReturn::AddReturnedLine() {
     const double returnQty = val(txtReturnQty.Text());
     const double rate = val(txtInvoiceRate.Text());
 
-    std::vector<Variant> v(24, Variant(std::string()));
-    v[0] = Variant(static_cast<long>(ed.lvwBillItems.ListItems.Count() + 1));
-    v[1] = Variant(std::string(" "));
-    v[billcol::kDescription] = Variant(cboItem.Text());
-    v[3] = Variant(
+    const double actualRate = numberOf((*rs)["idactualunitprice"]);
+    const int64_t godown = static_cast<int64_t>(numberOf((*rs)["idgodownid"]));
+    const Variant blockPrice = (*rs)["idblockprice"];
+    const std::string guarantee = rs->Fields("idguarantee").Value().toString();
+    rs->Close();
+
+    // A returned line has the item list's first 24 columns.
+    objGen_->insertListViewLine(ed.lvwBillItems, 0, BillLine::blankCells(24));
+    BillLine line(ed.lvwBillItems.ListItems.Item(ed.lvwBillItems.ListItems.Count()));
+    line.setLineNumber(ed.lvwBillItems.ListItems.Count());
+    line.setCode(" ");
+    line.setDescription(cboItem.Text());
+    line.setPackingName(
         objDB_->returnFieldFrom("apackingtype", "packingtypename", "packingtypeid=" + packing)
             .toString());
-    v[4] = Variant(objDB_->returnFieldFrom("aunit", "unitname", "unitid=" + unit).toString());
-    v[billcol::kPackingQty] = Variant(formatNumber(returnQty, "#0.000"));
-    v[6] = Variant(unitCode);
-    v[billcol::kQuantity] = Variant(formatNumber(returnQty * perPack, "#0.000"));
-    v[billcol::kRate] = Variant(formatNumber(rate, "#0.00##"));
-    v[billcol::kAmount] = Variant(returnedAmount(returnQty * rate));
-    v[billcol::kItemId] = Variant(static_cast<long>(itemId()));
-    v[billcol::kPackingTypeId] = Variant(packing);
-    v[billcol::kUnitId] = Variant(unit);
-    v[billcol::kActualRate] =
-        Variant(formatNumber(numberOf((*rs)["idactualunitprice"]), "#0.00##"));
-    v[billcol::kReturned] = Variant(1L);
-    v[billcol::kLoadedAmount] = Variant(formatNumber(returnQty * rate, "#0.00##"));
-    v[billcol::kNote] = Variant(std::string(" "));
-    v[billcol::kGodownId] = Variant(numberToText(numberOf((*rs)["idgodownid"])));
-    v[billcol::kReturnedInvoiceId] = Variant(static_cast<long>(invoiceId()));
-    v[billcol::kCostPrice] = Variant(formatNumber(val(txtcostprice.Text()), "#0.00##"));
-    v[billcol::kBlockPrice] = Variant(formatNumber(numberOf((*rs)["idblockprice"]), "#0.00##"));
-    v[billcol::kGuarantee] = Variant(rs->Fields("idguarantee").Value().toString());
-    v[billcol::kItemCode] = Variant(std::string(" "));
-    v[billcol::kFreeQty] = Variant(formatNumber(val(txtReturnFreeQuantity.Text()), "#0.000"));
-    rs->Close();
-    objGen_->insertListViewLine(ed.lvwBillItems, 0, std::move(v));
+    line.setUnitName(objDB_->returnFieldFrom("aunit", "unitname", "unitid=" + unit).toString());
+    line.setPackingQty(returnQty);
+    line.setBaseUnitName(unitCode);
+    line.setQuantity(returnQty * perPack);
+    line.setRate(rate);
+    line.setReturnedAmount(returnQty * rate);
+    line.setItemId(itemId());
+    line.setPackingTypeId(static_cast<int64_t>(val(packing)));
+    line.setUnitId(static_cast<int64_t>(val(unit)));
+    line.setActualRate(actualRate);
+    line.setReturned(true);
+    line.setLoadedAmount(returnQty * rate);
+    line.setNote(" ");
+    line.setGodownId(godown);
+    line.setReturnedInvoiceId(invoiceId());
+    line.setCostPrice(val(txtcostprice.Text()));
+    line.setBlockPrice(blockPrice);
+    line.setGuarantee(guarantee);
+    line.setItemCode(" ");
+    line.setFreeQty(val(txtReturnFreeQuantity.Text()));
 }
 
 void frmReturn::ChangeReturnedLine() {
-    forms::ListItem* line = Editor().lvwBillItems.SelectedItem();
-    if (!line) return;
+    forms::ListItem* selected = Editor().lvwBillItems.SelectedItem();
+    if (!selected) return;
+    BillLine line(*selected);
     const double returnQty = val(txtReturnQty.Text());
     const double amount = returnQty * val(txtInvoiceRate.Text());
-    line->setColumn(billcol::kPackingQty, formatNumber(returnQty, "#0.00##"));
-    line->setColumn(billcol::kQuantity, formatNumber(returnQty * basePerPack(), "#0.00##"));
-    line->setColumn(billcol::kAmount, returnedAmount(amount));
-    line->setColumn(billcol::kLoadedAmount, formatNumber(amount, "#0.00##"));
-    line->setColumn(billcol::kFreeQty, formatNumber(val(txtReturnFreeQuantity.Text()), "#0.000"));
+    line.setPackingQty(returnQty);
+    line.setQuantity(returnQty * basePerPack());
+    line.setReturnedAmount(amount);
+    line.setLoadedAmount(amount);
+    line.setFreeQty(val(txtReturnFreeQuantity.Text()));
     // The next item entered is a new one.
     strMode = "N";
 }
@@ -143,10 +173,10 @@ void frmReturn::ChangeReturnedLine() {
 // The item's location and expiry rows replace those the editor held for it.
 void frmReturn::CopySplitsToEditor() {
     auto& ed = Editor();
-    removeItemRows(ed.flxLocations, kLocItem, itemId());
-    removeItemRows(ed.flxexpiry, kExpItem, itemId());
-    appendRows(flxLocations, ed.flxLocations);
-    appendRows(flxexpiry, ed.flxexpiry);
+    removeRowsOf<LocationRow>(ed.flxLocations, itemId());
+    removeRowsOf<ExpiryRow>(ed.flxexpiry, itemId());
+    copyRows<LocationRow>(flxLocations, ed.flxLocations, 0);
+    copyRows<ExpiryRow>(flxexpiry, ed.flxexpiry, 0);
 }
 
 void frmReturn::NextRecord() {
@@ -163,26 +193,17 @@ void frmReturn::NextRecord() {
 // Mode "E": the selected returned line of the editor on the screen, with its splits.
 void frmReturn::LoadReturnedLine() {
     auto& ed = Editor();
-    const forms::ListItem* line = ed.lvwBillItems.SelectedItem();
-    if (!line) return;
-    const long invoice = static_cast<long>(val(line->column(billcol::kReturnedInvoiceId)));
+    forms::ListItem* selected = ed.lvwBillItems.SelectedItem();
+    if (!selected) return;
+    const BillLine line(*selected);
+    const auto invoice = static_cast<long>(line.returnedInvoiceId());
     if (cboInvoiceNo.ListCount() > 0 && invoice != 0) cboInvoiceNo.setItemData(0, invoice);
     cboInvoiceNo.setListIndex(0);
-    objGen_->selectComboItemByValue(
-        cboItem, Variant(static_cast<long>(val(line->column(billcol::kItemId)))));
-    txtReturnQty.setText(numberToText(val(line->column(billcol::kPackingQty))));
-    txtReturnFreeQuantity.setText(numberToText(val(line->column(billcol::kFreeQty))));
-    for (auto [from, to, itemColumn] : {std::tuple{&ed.flxLocations, &flxLocations, kLocItem},
-                                        std::tuple{&ed.flxexpiry, &flxexpiry, kExpItem}}) {
-        for (int row = 1; row < from->Rows(); ++row) {
-            if (val(from->TextMatrix(row, itemColumn)) != static_cast<double>(itemId())) continue;
-            const int target = to->Rows();
-            to->setRows(target + 1);
-            for (int c = 0; c < to->Cols() && c < from->Cols(); ++c)
-                to->setTextMatrix(target, c, from->TextMatrix(row, c));
-            to->setTextMatrix(target, 0, std::to_string(target));
-        }
-    }
+    objGen_->selectComboItemByValue(cboItem, Variant(static_cast<long>(line.itemId())));
+    txtReturnQty.setText(numberToText(line.packingQty()));
+    txtReturnFreeQuantity.setText(numberToText(line.freeQty()));
+    copyRows<LocationRow>(ed.flxLocations, flxLocations, itemId());
+    copyRows<ExpiryRow>(ed.flxexpiry, flxexpiry, itemId());
 }
 
 }  // namespace siq::returns

@@ -5,6 +5,7 @@
 #include "common/caller_context.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "common/screen_aids.h"
 #include "editor/frmINV.h"
 #include "editor/line_records.h"
@@ -87,38 +88,37 @@ void PopulateReturnDetails(editor::frmINV& ed, const std::string& invoiceNo) {
         const double perPack = packs != 0 ? amount / packs : 0.0;
         const double taxPerPack = packs != 0 ? tax / packs : 0.0;
 
-        std::vector<Variant> v(billcol::kColumns, Variant(std::string()));
-        v[0] = Variant(static_cast<long>(ed.lvwBillItems.ListItems.Count() + 1));
-        v[1] = Variant(names.itemCode);
-        v[billcol::kDescription] = Variant(names.description);
-        v[3] = Variant(names.packing);
-        v[4] = Variant(names.unit);
-        v[billcol::kPackingQty] = Variant(formatNumber(packs, "#0.000"));
-        v[6] = Variant(names.baseUnit);
-        v[billcol::kQuantity] = Variant(formatNumber(numberOf((*rs)["idQuantity"]), "#0.000"));
-        v[billcol::kRate] = Variant(formatNumber(perPack, "#0.00##"));
-        v[billcol::kAmount] = Variant(formatNumber(amount, "0.00##"));
-        v[billcol::kItemId] = Variant(item);
-        v[billcol::kPackingTypeId] = Variant(packing);
-        v[billcol::kUnitId] = Variant(unit);
-        v[billcol::kActualRate] =
-            Variant(formatNumber(numberOf((*rs)["idActualUnitPrice"]), "#0.00##"));
-        v[billcol::kReturned] = Variant(0L);
-        v[billcol::kLoadedAmount] = Variant(formatNumber(amount, "0.00##"));
-        v[billcol::kNote] = Variant(textOf((*rs)["idDescription"]));
-        v[billcol::kGodownId] = Variant(std::string(" "));
-        v[billcol::kCostPrice] = Variant(formatNumber(numberOf((*rs)["idCostPrice"]), "#0.00##"));
-        v[billcol::kBlockPrice] = Variant(formatNumber(numberOf((*rs)["idBlockPrice"]), "#0.00##"));
-        v[billcol::kGuarantee] = Variant(textOf((*rs)["idGuarantee"]));
-        v[billcol::kItemCode] = Variant(names.itemCode);
-        v[billcol::kFreeQty] = Variant(formatNumber(numberOf((*rs)["idFreeQuantity"]), "#0.000"));
-        v[billcol::kTaxPercent] = Variant(textOf((*rs)["idItemTaxPercentage"]));
-        v[billcol::kTaxPerUnit] = Variant(formatNumber(taxPerPack, "0.00##"));
-        v[billcol::kTaxAmount] = Variant(formatNumber(tax, "0.00##"));
-        v[billcol::kTaxCategory] = Variant(textOf((*rs)["idItemTaxCategory"]));
-        v[billcol::kRateWithoutTax] = Variant(formatNumber(perPack - taxPerPack, "#0.00##"));
-        v[29] = Variant(formatNumber(amount - tax, "0.00##"));
-        gen.insertListViewLine(ed.lvwBillItems, 0, std::move(v));
+        gen.insertListViewLine(ed.lvwBillItems, 0, BillLine::blankCells());
+        BillLine line(ed.lvwBillItems.ListItems.Item(ed.lvwBillItems.ListItems.Count()));
+        line.setLineNumber(ed.lvwBillItems.ListItems.Count());
+        line.setCode(names.itemCode);
+        line.setDescription(names.description);
+        line.setPackingName(names.packing);
+        line.setUnitName(names.unit);
+        line.setPackingQty(packs);
+        line.setBaseUnitName(names.baseUnit);
+        line.setQuantity(numberOf((*rs)["idQuantity"]));
+        line.setRate(perPack);
+        line.setAmount(amount);
+        line.setItemId((*rs)["idItemId"].toInt());
+        line.setPackingTypeId(static_cast<int64_t>(numberOf((*rs)["idPackingTypeId"])));
+        line.setUnitId(static_cast<int64_t>(numberOf((*rs)["idPUnitId"])));
+        line.setActualRate(numberOf((*rs)["idActualUnitPrice"]));
+        line.setReturned(false);
+        line.setLoadedAmount(amount);
+        line.setNote(textOf((*rs)["idDescription"]));
+        line.setNoGodown();
+        line.setCostPrice(numberOf((*rs)["idCostPrice"]));
+        line.setBlockPrice((*rs)["idBlockPrice"]);
+        line.setGuarantee(textOf((*rs)["idGuarantee"]));
+        line.setItemCode(names.itemCode);
+        line.setFreeQty(numberOf((*rs)["idFreeQuantity"]));
+        line.setTaxPercent(numberOf((*rs)["idItemTaxPercentage"]));
+        line.setTaxPerUnit(taxPerPack);
+        line.setTaxAmount(tax);
+        line.setTaxCategory(static_cast<int64_t>(numberOf((*rs)["idItemTaxCategory"])));
+        line.setRateWithoutTax(perPack - taxPerPack);
+        line.setAmountWithoutTax(amount - tax);
     }
     rs->Close();
 }

@@ -54,7 +54,7 @@ void clearEditor(editor::frmINV& ed) {
     ed.lvwAll.ListItems.Clear();
     for (forms::FlexGrid* grid : {&ed.flxLocations, &ed.flxexpiry, &ed.flxExpiryFromGdn})
         grid->setRows(1);
-    ed.lngReturnInvoiceID = 0;
+    ed.lngReturnedInvoiceID = 0;
     ed.lastCustomerId = 0;
     ed.cmdReturn.setEnabled(false);
 }
@@ -87,7 +87,7 @@ void loadCommonHeader(editor::frmINV& ed, ado::Recordset& rs) {
     showSettlement(ed, rs["ihBankCashAccID"]);
     ed.txtChequeNo.setText(rs["ihChequeNo"].toString());
     ed.txtChequeNo.setEnabled(false);
-    ed.lngReturnInvoiceID = rs["ihInvoiceId"].toInt();
+    ed.lngReturnedInvoiceID = rs["ihInvoiceId"].toInt();
     gen.selectComboItemByValue(ed.cboCustomer, rs["ihcustomerid"]);
 }
 

@@ -4,7 +4,6 @@
 #include "common/error_log.h"
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
-#include "editor/document_links.h"
 #include "editor/frmINV.h"
 #include "editor/return_hooks.h"
 #include "platform/forms/registry.h"
@@ -35,14 +34,11 @@ void installReturnPath() {
     hooks.changeReturnedLine = [](editor::frmINV& ed) { openReturnEntry(ed, "E"); };
     hooks.preview = [](editor::frmINV& ed) {
         trapped("frmINV", "cmdpreview_Click", [&] {
-            if (ed.lngReturnInvoiceID == 0) inform("Enter Return No.");
+            if (ed.lngReturnedInvoiceID == 0) inform("Enter Return No.");
         });
     };
     hooks.saveReturnAfterDespatch = [](editor::frmINV& ed, int64_t documentId) {
         SaveReturnAfterDespatch(callerContext(), ed, documentId);
-    };
-    hooks.cancelReturnedInvoice = [](editor::frmINV&, int64_t returnedInvoiceId) {
-        return editor::cancelReturnedInvoice(callerContext(), returnedInvoiceId);
     };
     editor::installReturnHooks(std::move(hooks));
 }

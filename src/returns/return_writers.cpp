@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/rows/grid_line_rows.h"
 #include "editor/frmINV.h"
 #include "editor/line_records.h"
 #include "platform/ado/command.h"
@@ -14,7 +15,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/forms/flex_grid.h"
-#include "returns/return_grids.h"
+#include "returns/shown_date.h"
 
 namespace siq::returns {
 
@@ -28,9 +29,15 @@ std::shared_ptr<ado::Recordset> openForInsert(const CallerContext& ctx, const st
     return rs;
 }
 
-// A packing type cell: NULL when blank.
-Variant packingOrNull(const std::string& text) {
-    return trimBlanks(text).empty() ? Variant::null() : Variant(val(text));
+// The row classes view a grid they may write; the writers only read through them.
+forms::FlexGrid& grid(const forms::FlexGrid& g) {
+    return const_cast<forms::FlexGrid&>(g);
+}
+
+// The date as the screens show it ("dd/mm/yyyy"); text the database is left to judge.
+Variant expiryDateValue(const std::string& text) {
+    Date date;
+    return parseShownDate(text, date) ? Variant(date) : Variant(text);
 }
 
 }  // namespace
@@ -65,18 +72,18 @@ void SaveReturnExpiries(const CallerContext& ctx, int64_t documentId,
                         " AND eadtransactionid = " + sqlNumber(documentId));
     auto rs = openForInsert(ctx, "SELECT * FROM losexpiryarrivalDetails");
     for (int row = 1; row < flxexpiry.Rows(); ++row) {
-        const ExpiryCells e = expiryCells(flxexpiry, row);
+        const ExpiryRow e(grid(flxexpiry), row);
         rs->AddNew();
         rs->Fields("eadinterfaceid").setValue(ctx.intinterfaceid);
         rs->Fields("eadShopId").setValue(ctx.intShopID);
         rs->Fields("eadtransactionid").setValue(Variant(static_cast<long long>(documentId)));
         rs->Fields("eaddetailid").setValue(row);
-        rs->Fields("eadexpirydate").setValue(e.expiryDate);
-        rs->Fields("eadItemId").setValue(val(e.itemId));
-        rs->Fields("eaditemqty").setValue(val(e.itemQty));
-        rs->Fields("eadpackingtypeid").setValue(packingOrNull(e.packingTypeId));
-        rs->Fields("eadpackingqty").setValue(val(e.packingQty));
-        rs->Fields("eadfreeqty").setValue(val(e.freeQty));
+        rs->Fields("eadexpirydate").setValue(expiryDateValue(e.expiryDate()));
+        rs->Fields("eadItemId").setValue(Variant(static_cast<long long>(e.itemId())));
+        rs->Fields("eaditemqty").setValue(e.itemQty());
+        rs->Fields("eadpackingtypeid").setValue(e.packingTypeId());
+        rs->Fields("eadpackingqty").setValue(e.packingQty());
+        rs->Fields("eadfreeqty").setValue(e.freeQty());
     }
     rs->UpdateBatch();
     rs->Close();
@@ -90,18 +97,18 @@ void SaveReturnLocations(const CallerContext& ctx, int64_t documentId,
                         " AND ladTransId = " + sqlNumber(documentId));
     auto rs = openForInsert(ctx, "SELECT * FROM losLocationArrivalDetails");
     for (int row = 1; row < flxLocations.Rows(); ++row) {
-        const LocationCells l = locationCells(flxLocations, row);
+        const LocationRow l(grid(flxLocations), row);
         rs->AddNew();
         rs->Fields("ladinterfaceid").setValue(ctx.intinterfaceid);
         rs->Fields("ladShopId").setValue(ctx.intShopID);
         rs->Fields("ladtransid").setValue(Variant(static_cast<long long>(documentId)));
         rs->Fields("laddetailid").setValue(row);
-        rs->Fields("ladlocationid").setValue(val(l.locationId));
-        rs->Fields("ladItemId").setValue(val(l.itemId));
-        rs->Fields("laditemqty").setValue(val(l.itemQty));
-        rs->Fields("ladpackingtypeid").setValue(packingOrNull(l.packingTypeId));
-        rs->Fields("ladPakingQty").setValue(val(l.packingQty));
-        rs->Fields("ladfreeqty").setValue(val(l.freeQty));
+        rs->Fields("ladlocationid").setValue(Variant(static_cast<long long>(l.locationId())));
+        rs->Fields("ladItemId").setValue(Variant(static_cast<long long>(l.itemId())));
+        rs->Fields("laditemqty").setValue(l.itemQty());
+        rs->Fields("ladpackingtypeid").setValue(l.packingTypeId());
+        rs->Fields("ladPakingQty").setValue(l.packingQty());
+        rs->Fields("ladfreeqty").setValue(l.freeQty());
     }
     rs->UpdateBatch();
     rs->Close();
