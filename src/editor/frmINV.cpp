@@ -84,6 +84,7 @@ void frmINV::layoutControls() {
     // the location check read.
     for (auto* grid : {&flxLocations, &flxexpiry, &flxExpiryFromGdn}) {
         grid->setCols(8);
+        grid->setRows(1);  // the heading only, until a return adds rows
         grid->setVisible(false);
     }
 }
@@ -101,6 +102,7 @@ void frmINV::hookEvents() {
     optCash.Click = [this] { optCash_Click(); };
     optCredit.Click = [this] { optCredit_Click(); };
     chkCash.Click = [this] { chkCash_Click(); };
+    cboProforma.Click = [this] { cboProforma_Click(); };
     txtCustCard.KeyDown = [this](int& keyCode, int) { txtCustCard_KeyDown(keyCode); };
     dtpDueDate.Change = [this] { dtpDueDate_Change(); };
     dtpDueDate.KeyDown = [this](int& keyCode, int) { dtpDueDate_KeyDown(keyCode); };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/bill_columns.h"
+#include "editor/header_record.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
@@ -136,9 +137,14 @@ class frmINV : public forms::Form {
     void ApplyDiscount();
     // True when every item line's item is non-restricted for this shop.
     bool checkNonrestricted();
-    // The OK action: saves the document and closes the screen. Until the save is built it
-    // does nothing, so the close question's Yes keeps the screen like Cancel.
+    // The OK action: checks the document, writes it in one transaction, refreshes the register,
+    // prints when wanted and closes the screen. A failed write rolls back, is logged and leaves
+    // the screen open with every value (frmINV_ok.cpp).
     void cmdOk_Click();
+    // The register shows a stored due date without the due-date check.
+    void ShowStoredDueDate(const Date& dueDate);
+    // Item lines cannot be added, changed or deleted (a despatched or used document opened).
+    bool blnLinesLocked = false;
     // Whether the close question must be asked (OK enabled, values or line counts changed).
     bool hasUnsavedChanges();
     // Set by the save just before it closes the screen: the close question is not asked.
@@ -188,6 +194,21 @@ class frmINV : public forms::Form {
     void cmdReturn_Click();
     void cmdpreview_Click();
     bool ChangeReturnedLine();  // true when the selected line is a returned one
+
+    // Validation and save (frmINV_check.cpp, frmINV_save.cpp)
+    bool DocumentCheck();
+    bool CreditLimitAccepted();
+    bool LocationQuantitiesMatch();
+    bool ExpiryQuantitiesMatch();
+    HeaderRecord HeaderFromScreen() const;
+    int64_t WriteDocument();  // the document id
+    void RefreshRegister(int64_t invoiceId);
+    void PrintIfWanted(int64_t invoiceId);
+
+    // Proformas (frmINV_proforma.cpp)
+    void FillProformaList();
+    void cboProforma_Click();
+    void CopyProforma(int64_t proformaId);
 
     // Lists
     void ShowItemPage();

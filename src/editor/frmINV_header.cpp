@@ -30,6 +30,7 @@ Date frmINV::DueDateFor(double duePeriod) const {
 }
 
 bool frmINV::AskRelatedDetailsLost() {
+    if (blnLinesLocked) return false;  // the lines stay, so the earlier choice comes back
     return forms::msgBox(kRelatedDetailsLost, forms::vbYesNo | forms::vbInformation,
                          callerContext().MsgboxTitle) == forms::vbYes;
 }
@@ -193,18 +194,24 @@ void frmINV::txtCustCard_KeyDown(int keyCode) {
     });
 }
 
+// The due date is checked against the document's own date (the process date of a new
+// document, the stored date of an opened one), so an older document keeps its due date.
 void frmINV::dtpDueDate_Change() {
     if (dueDateChecking_) return;
     trap("dtpDueDate_Change", [&] {
-        const Date processDate = callerContext().ProcessDate;
-        if (formatDate(dtpDueDate.Value(), "yyyy/mm/dd") < formatDate(processDate, "yyyy/mm/dd")) {
+        if (formatDate(dtpDueDate.Value(), "yyyy/mm/dd") < formatDate(documentDate, "yyyy/mm/dd")) {
             inform("Duedate cannot be less than invoicedate");
             dueDateChecking_ = true;
-            dtpDueDate.setValue(
-                Date{processDate.days + static_cast<double>(static_cast<int64_t>(DuePeriod))});
+            dtpDueDate.setValue(DueDateFor(DuePeriod));
             dueDateChecking_ = false;
         }
     });
+}
+
+void frmINV::ShowStoredDueDate(const Date& dueDate) {
+    dueDateChecking_ = true;
+    dtpDueDate.setValue(dueDate);
+    dueDateChecking_ = false;
 }
 
 void frmINV::dtpDueDate_KeyDown(int keyCode) {

@@ -33,12 +33,13 @@ void showEntry(const char* name) {
 }  // namespace
 
 void detail::removeGridRow(forms::FlexGrid& grid, int row) {
-    // A grid keeps one row below its fixed rows: the last one is blanked instead.
+    // The grid refuses to remove its last row below the heading: it shrinks to the heading
+    // instead, so that an emptied grid holds no row for the save's checks to count.
     if (grid.Rows() - grid.FixedRows() > 1) {
         grid.RemoveItem(row);
         return;
     }
-    for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, "");
+    grid.setRows(grid.FixedRows());
 }
 
 forms::ListView& frmINV::ActiveList() {
@@ -65,6 +66,7 @@ bool frmINV::CustomerChosen() {
 }
 
 void frmINV::OpenItemEntry(const char* lineMode) {
+    if (blnLinesLocked) return;  // goods of this document left, or it was used
     strLineMode = lineMode;
     showEntry("frmPopupItem");
 }
@@ -170,7 +172,7 @@ void frmINV::mnuDelete_Click() {
     trap("mnuDelete_Click", [&] {
         auto& list = ActiveList();
         forms::ListItem* line = list.SelectedItem();
-        if (!line) return;
+        if (!line || (blnItemListActive && blnLinesLocked)) return;
         const std::string description = line->column(blnItemListActive ? billcol::kDescription : 1);
         if (forms::msgBox("Are you sure you want to delete '" + description + "'",
                           forms::vbYesNo | forms::vbDefaultButton2,

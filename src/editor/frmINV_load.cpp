@@ -86,6 +86,7 @@ void frmINV::Form_Load() {
             txtProcessDate.setText(formatDate(ctx.ProcessDate, "dd/mm/yyyy"));
             dtpDueDate.setValue(ctx.ProcessDate);
         }
+        FillProformaList();
         BuildExchangeRateList();
         DepartmentID = static_cast<int64_t>(val(
             objDB_->returnFieldFrom("aShops", "DepartmentID", "ShopId = " + shopId()).toString()));

@@ -1,9 +1,61 @@
-// frmINV: the OK action. The save plugs in here: it validates and writes the document, sets
-// blnSaved and unloads the screen. Until it exists, OK leaves the screen as it is.
+// frmINV: the OK action. The check, the writes and the commit run first; the register, the
+// bill and the closing of the screen follow only a committed document.
+#include "common/caller_context.h"
+#include "common/module_context.h"
+#include "common/number_reader.h"
+#include "common/settings_file.h"
 #include "editor/frmINV.h"
+#include "editor/frmINV_internal.h"
+#include "platform/ado/connection.h"
+#include "platform/automation/app_folder.h"
+#include "printing/text_bill.h"
 
 namespace siq::editor {
 
-void frmINV::cmdOk_Click() {}
+using namespace detail;
+
+void frmINV::cmdOk_Click() {
+    trap("cmdOk_Click", [&] {
+        if (cboCustomer.ListIndex() < 0) {
+            inform("Please select a customer");
+            focusIfPossible(cboCustomer);
+            return;
+        }
+        printing::CashDrawerCheck();
+        auto& conn = *callerContext().adocon;
+        conn.BeginTrans();
+        int64_t invoiceId = 0;
+        try {
+            if (!DocumentCheck()) {
+                conn.CommitTrans();
+                return;
+            }
+            forms::setScreenPointer(forms::vbHourglass);
+            invoiceId = WriteDocument();
+            conn.CommitTrans();
+        } catch (...) {
+            // Nothing of the document stays and nothing is printed; the screen keeps its
+            // values so that OK can be pressed again.
+            if (conn.inTransaction()) conn.RollbackTrans();
+            forms::setScreenPointer(forms::vbDefault);
+            throw;
+        }
+        forms::setScreenPointer(forms::vbDefault);
+        RefreshRegister(invoiceId);
+        PrintIfWanted(invoiceId);
+        blnSaved = true;
+        moduleContext().documentChanged = false;
+        forms::unload(*this, forms::vbFormCode);
+    });
+}
+
+void frmINV::PrintIfWanted(int64_t invoiceId) {
+    const std::string wanted = fnReadSetting("defaultprint", appFolder() + "/ShopSetting.txt");
+    std::string flag(trimBlanks(wanted));
+    if (flag == "1" || forms::msgBox("Do you want to print bill ?",
+                                     forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2,
+                                     callerContext().MsgboxTitle) == forms::vbYes)
+        printing::PrintBill(static_cast<int32_t>(invoiceId));
+}
 
 }  // namespace siq::editor

@@ -1,5 +1,6 @@
 #include "entry/register_launch.h"
 
+#include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
@@ -16,6 +17,7 @@ void registerScreens() {
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
     returns::installReturnPath();
+    charges::frmPopupOthers::registerForm();
 }
 
 void showRegisterModal() {

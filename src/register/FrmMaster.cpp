@@ -8,7 +8,9 @@
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
 #include "platform/report/report_engine.h"
+#include "register/frmCancel.h"
 #include "register/register_grid.h"
+#include "register/register_internal.h"
 #include "register/register_print.h"
 #include "register/register_rights.h"
 #include "register/register_rows.h"
@@ -20,30 +22,13 @@
 
 namespace siq::reg {
 
+using namespace detail;
+
 namespace {
 
-constexpr const char* kForm = "FrmMaster";
 constexpr int kSeveralRowsColour = 0xFFFF00;  // cyan in the grid's blue-green-red order
 constexpr int kCtrlEnter = 10;
 constexpr int kCtrlD = 4;
-
-ado::Connection& sharedConnection() {
-    auto& conn = callerContext().adocon;
-    if (!conn) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *conn;
-}
-
-suite::UserAuditing userAuditing() {
-    auto& object = registerContext().objUserAuditing;
-    if (!object) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return suite::UserAuditing(object);
-}
-
-// Runs a handler under the register's error trap.
-template <class F>
-void trap(const char* routine, F&& body) {
-    trapped(kForm, routine, std::forward<F>(body));
-}
 
 }  // namespace
 
@@ -55,6 +40,7 @@ FrmMaster::FrmMaster() : Form("FrmMaster") {
 void FrmMaster::registerForm() {
     report::registerReportEngine();
     forms::FormFactory::add("FrmMaster", [] { return std::make_unique<FrmMaster>(); });
+    forms::FormFactory::add("frmCancel", [] { return std::make_unique<frmCancel>(); });
 }
 
 void FrmMaster::layoutControls() {
@@ -118,7 +104,8 @@ void FrmMaster::hookEvents() {
     flexMaster.SelChange = [this] {
         trap("flexMaster_SelChange", [&] { ApplySelectionColour(); });
     };
-    // CmdEdit and CmdDelete are bound by the edit and cancellation screens' code.
+    CmdEdit.Click = [this] { CmdEdit_Click(); };
+    CmdDelete.Click = [this] { CmdDelete_Click(); };
 }
 
 // --- loading

@@ -6,14 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/register_link.h"
 #include "platform/forms/forms.h"
 #include "register/register_print.h"
 #include "suite/common_db.h"
 #include "suite/common_gen.h"
 
+namespace siq::editor {
+class frmINV;
+}
+
 namespace siq::reg {
 
-class FrmMaster : public forms::Form {
+class FrmMaster : public forms::Form, public RegisterRowsLink {
   public:
     FrmMaster();
 
@@ -37,9 +42,9 @@ class FrmMaster : public forms::Form {
 
     // After a save: the document's row read again through the list statement narrowed by
     // the condition (e.g. "ihInvoiceId=12"); see register_rows.h.
-    void UpdateRegisterRow(std::string_view condition, std::string_view documentId);
+    void UpdateRegisterRow(std::string_view condition, std::string_view documentId) override;
     // After a cancellation: the document's row shown cancelled and painted red.
-    void MarkRegisterRow(std::string_view documentId);
+    void MarkRegisterRow(std::string_view documentId) override;
 
     // The list statement built at load ("" for an invoice type other than "Q").
     const std::string& listStatement() const { return listStatement_; }
@@ -61,6 +66,18 @@ class FrmMaster : public forms::Form {
     void LoadContextValues();
     void ApplyRights();
     void cmdnew_Click();
+    // Edit (register_edit.cpp)
+    void CmdEdit_Click();
+    void FillEditorHeader(editor::frmINV& ed, const std::string& id);
+    void PopulateItemDetails(editor::frmINV& ed, const std::string& id);
+    void PopulateOtherDetails(editor::frmINV& ed, const std::string& id);
+    void OtherAmount(editor::frmINV& ed);
+    void PopulateLocations(editor::frmINV& ed, const std::string& id);
+    void PopulateExpiries(editor::frmINV& ed, const std::string& id);
+    // Delete (register_delete.cpp)
+    void CmdDelete_Click();
+    bool MayCancel(const std::string& id);
+    void RepaintCancelledRows();
     void Cmdprev_Click();
     void CmdClose_Click();
     void mnurefresh_Click();

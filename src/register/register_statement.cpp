@@ -23,7 +23,9 @@ Date registerFromDate(suite::CommonDb& db, Date processDate, int32_t shopId) {
 
 std::string registerListStatement(std::string_view invoiceType, Date fromDate, int32_t shopId) {
     // Quotations are the documents without returned lines; a return after despatch is one with
-    // them; a return before despatch carries the invoice it replaces.
+    // them; a return before despatch carries the invoice it replaces, and its register also
+    // shows the finished invoices none of whose goods left (those it takes or took back), so
+    // that saving a return marks the returned invoice's row.
     std::string kindCondition;
     if (invoiceType == "Q")
         kindCondition =
@@ -36,7 +38,11 @@ std::string registerListStatement(std::string_view invoiceType, Date fromDate, i
             " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
             " and idratetype = 1) > 0";
     else if (invoiceType == "RB")
-        kindCondition = " and ihnoofocdetails > 0";
+        kindCondition =
+            " and (ihnoofocdetails > 0 or (ihtransfinished = 1 and ihproforma = 0 "
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and (idratetype = 1 or despatch = 1)) = 0))";
     else
         return {};
     return std::string(

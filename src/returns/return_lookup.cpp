@@ -56,6 +56,7 @@ void clearEditor(editor::frmINV& ed) {
         grid->setRows(1);
     ed.lngReturnedInvoiceID = 0;
     ed.lastCustomerId = 0;
+    ed.blnLinesLocked = false;
     ed.cmdReturn.setEnabled(false);
 }
 
@@ -178,6 +179,7 @@ void lookUpBeforeDespatch(editor::frmINV& ed, const std::string& number) {
     PopulateReturnDetails(ed, number);
     RefreshEditorTotals(ed);
     // The return takes the invoice back as it was sold.
+    ed.blnLinesLocked = true;
     if (ed.cmdOk.Enabled()) {
         for (forms::Control* c :
              std::initializer_list<forms::Control*>{&ed.fraCashCredit, &ed.fraDiscountKind,

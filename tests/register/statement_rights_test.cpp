@@ -33,7 +33,11 @@ TEST(RegisterStatement, ReturnKindsListTheirOwnDocuments) {
                   "d.idinvoiceid and ihShopId = d.idShopId  and idratetype = 1) > 0 order by "
                   "ihInvoiceID");
     EXPECT_EQ(registerListStatement("RB", makeDate(2026, 3, 4), 7),
-              head + " and ihnoofocdetails > 0 order by ihInvoiceID");
+              head +
+                  " and (ihnoofocdetails > 0 or (ihtransfinished = 1 and ihproforma = 0  and "
+                  "(select count(*) from losSIQuotationDetail d  where ihinvoiceid = "
+                  "d.idinvoiceid and ihShopId = d.idShopId  and (idratetype = 1 or despatch = "
+                  "1)) = 0)) order by ihInvoiceID");
 }
 
 TEST(RegisterStatement, RowStatementNarrowsTheListBeforeItsOrder) {

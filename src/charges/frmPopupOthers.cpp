@@ -1,0 +1,279 @@
+#include "charges/frmPopupOthers.h"
+
+#include "common/caller_context.h"
+#include "common/entry_aids.h"
+#include "common/error_log.h"
+#include "common/format.h"
+#include "common/module_context.h"
+#include "common/number_reader.h"
+#include "common/rows/charge_line.h"
+#include "common/screen_aids.h"
+#include "editor/frmINV.h"
+#include "platform/automation/error.h"
+#include "suite/form_colors.h"
+#include "suite/user_auditing.h"
+
+namespace siq::charges {
+
+namespace {
+
+constexpr const char* kForm = "frmPopupOthers";
+
+template <class F>
+void trap(std::string_view routine, F&& body) {
+    trapped(kForm, routine, std::forward<F>(body));
+}
+
+std::optional<suite::UserAuditing> userAuditing() {
+    auto& object = registerContext().objUserAuditing;
+    if (!object) return std::nullopt;
+    return suite::UserAuditing(object);
+}
+
+long selectedAccount(const forms::ComboBox& combo) {
+    return combo.ListIndex() >= 0 ? combo.ItemData(combo.ListIndex()) : 0;
+}
+
+}  // namespace
+
+frmPopupOthers::frmPopupOthers() : Form("frmPopupOthers") {
+    layoutControls();
+    hookEvents();
+}
+
+void frmPopupOthers::registerForm() {
+    forms::FormFactory::add("frmPopupOthers", [] { return std::make_unique<frmPopupOthers>(); });
+}
+
+void frmPopupOthers::layoutControls() {
+    setCaption("Other Charges");
+    setKeyPreview(false);
+    lblAccount.setCaption("Account Code :");
+    lblDesc.setCaption("Description :");
+    lblAmount.setCaption("Amount :");
+    cboAccount.setStyle(forms::vbComboDropdownList);
+    cmdFirst.setCaption("<<");
+    Cmdprev.setCaption("<");
+    cmdNext.setCaption(">");
+    cmdLast.setCaption(">>");
+    cmdOk.setCaption("&OK");
+    cmdCancel.setCaption("&Close");
+    cmdCancel.setCancel(true);
+}
+
+void frmPopupOthers::hookEvents() {
+    Load = [this] { Form_Load(); };
+    Activate = [this] { Form_Activate(); };
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cboAccount, &txtDesc})
+        c->KeyPress = [](int& keyAscii) { EnterToTab(keyAscii); };
+    txtAmount.KeyPress = [this](int& keyAscii) {
+        trap("txtAmount_KeyPress", [&] {
+            if (keyAscii == forms::vbKeyReturn) {
+                EnterToTab(keyAscii);
+                return;
+            }
+            objGen_->textValidateNum(txtAmount, keyAscii, 20, 4);
+        });
+    };
+    txtAmount.GotFocus = [this] {
+        txtAmount.setSelStart(0);
+        txtAmount.setSelLength(static_cast<int>(txtAmount.Text().size()));
+    };
+    txtAmount.MouseMove = [this](int, int, float, float) {
+        trap("txtAmount_MouseMove", [&] {
+            txtAmount.setToolTipText(formatNumber(val(txtAmount.Text()), "###,###,##0.00######"));
+        });
+    };
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdCancel.Click = [this] { forms::unload(*this, forms::vbFormCode); };
+    cmdFirst.Click = [this] {
+        Navigate("cmdFirst_Click ", [](int, int) { return std::pair{1, Buttons{false, true}}; });
+    };
+    cmdLast.Click = [this] {
+        Navigate("cmdlast_Click ", [](int, int count) {
+            return std::pair{count, Buttons{true, false}};
+        });
+    };
+    cmdNext.Click = [this] {
+        Navigate("cmdNext_Click ", [](int selected, int count) {
+            const int index = selected + 1;
+            return std::pair{index, Buttons{true, index < count}};
+        });
+    };
+    Cmdprev.Click = [this] {
+        Navigate("Cmdprev_Click ", [](int selected, int) {
+            const int index = selected - 1 < 1 ? 1 : selected - 1;
+            return std::pair{index, Buttons{index != 1, true}};
+        });
+    };
+}
+
+editor::frmINV& frmPopupOthers::theEditor() {
+    auto* ed = dynamic_cast<editor::frmINV*>(forms::findLoaded("frmINV"));
+    if (!ed) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
+    return *ed;
+}
+
+void frmPopupOthers::Form_Load() {
+    trap("Form_Load ", [&] {
+        objGen_.emplace();
+        objDB_.emplace();
+        objDB_->setConnection(callerContext().adocon);
+        auto& reg = registerContext();
+        (reg.objFormColor ? suite::FormColors(reg.objFormColor) : suite::FormColors())
+            .applyFormColor(*this);
+        objDB_->setTableName("aAccountMaster,agroupmaster");
+        objDB_->populateComboOrList(
+            cboAccount, "distinct(AccountID)", "AccountDesc",
+            std::string(
+                "controlledAccount is null and  aAccountMaster.groupID=agroupmaster.groupID ") +
+                " and aaccountmaster.groupid<>(select bankgroupID from asettings) " +
+                " and aaccountmaster.groupid<>(select SalesGroupID from asettings) " +
+                " and aaccountmaster.groupid<>(select PurchaseGroupID from asettings) " +
+                " and (agroupmaster.accounttype='I' or agroupmaster.accounttype='E')");
+        auto& ed = theEditor();
+        if (ed.lvwOthers.ListItems.Count() == 0) {
+            for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(false);
+        }
+        // An edit starts on the editor's selected charge.
+        if (ed.strLineMode == "E" && ed.lvwOthers.SelectedItem())
+            LoadLine(ed.lvwOthers.SelectedItem()->Index());
+    });
+}
+
+void frmPopupOthers::Form_Activate() {
+    trap("Form_Activate", [&] {
+        setTag("loaded");
+        if (auto audit = userAuditing()) audit->saveInToTag(theEditor());
+    });
+}
+
+bool frmPopupOthers::ValidateCharge() {
+    const auto& title = callerContext().MsgboxTitle;
+    return fnCheckBlank(cboAccount, "select The Account Typpe", title) &&
+           fnCheckBlank(txtDesc, "Enter The Description", title) &&
+           fnCheckBlank(txtAmount, "Enter The Amount", title);
+}
+
+void frmPopupOthers::NextChargeNumber() {
+    nextLineNumber_ = static_cast<int16_t>(theEditor().lvwOthers.ListItems.Count() + 1);
+}
+
+bool frmPopupOthers::fnAccountNotInList(long accountId) {
+    auto& ed = theEditor();
+    const auto* selected = ed.lvwOthers.SelectedItem();
+    for (const ChargeLine line : ChargeLines(ed.lvwOthers)) {
+        if (line.accountId() != accountId) continue;
+        if (ed.strLineMode == "E" && &line.item() == selected) continue;
+        return false;
+    }
+    return true;
+}
+
+void frmPopupOthers::AddChargeLine() {
+    const long account = selectedAccount(cboAccount);
+    if (!fnAccountNotInList(account)) {
+        inform("Account already exists");
+        focusIfPossible(cboAccount);
+        return;
+    }
+    auto& lines = theEditor().lvwOthers;
+    objGen_->insertListViewLine(lines, 0, ChargeLine::blankCells());
+    ChargeLine line(lines.ListItems.Item(lines.ListItems.Count()));
+    line.setLineNumber(nextLineNumber_);
+    line.setAccountName(cboAccount.Text());
+    line.setDescription(txtDesc.Text());
+    line.setAmount(val(txtAmount.Text()));
+    line.setAccountId(account);
+    ClearFields();
+}
+
+void frmPopupOthers::EditCurrentRow() {
+    auto& ed = theEditor();
+    auto* line = ed.lvwOthers.SelectedItem();
+    if (!line) return;
+    const int index = line->Index();
+    const long account = selectedAccount(cboAccount);
+    if (!fnAccountNotInList(account)) {
+        inform("Account already exists");
+        focusIfPossible(cboAccount);
+        return;
+    }
+    const bool last = index == ed.lvwOthers.ListItems.Count();
+    objGen_->deleteListViewLine(ed.lvwOthers, index);
+    NextChargeNumber();
+    objGen_->insertListViewLine(ed.lvwOthers, last ? 0 : index, ChargeLine::blankCells());
+    ChargeLine edited(ed.lvwOthers.ListItems.Item(last ? ed.lvwOthers.ListItems.Count() : index));
+    edited.setLineNumber(last ? nextLineNumber_ : index);
+    edited.setAccountName(cboAccount.Text());
+    edited.setDescription(txtDesc.Text());
+    edited.setAmountText(txtAmount.Text());  // kept as typed
+    edited.setAccountId(account);
+}
+
+void frmPopupOthers::UpdateOtherTotal() {
+    theEditor().txtOtherTotal.setText(formatNumber(chargeTotal(theEditor().lvwOthers), "#0.00##"));
+}
+
+void frmPopupOthers::ClearFields() {
+    cboAccount.setListIndex(-1);
+    txtAmount.setText("");
+    txtDesc.setText("");
+    focusIfPossible(cboAccount);
+}
+
+void frmPopupOthers::cmdOk_Click() {
+    trap("cmdOk_Click ", [&] {
+        auto& ed = theEditor();
+        if (ValidateCharge()) {
+            if (ed.strLineMode == "E") {
+                EditCurrentRow();
+                UpdateOtherTotal();
+                ed.strLineMode = "N";
+                ClearFields();
+            } else {
+                NextChargeNumber();
+                AddChargeLine();
+                UpdateOtherTotal();
+            }
+            for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(true);
+        }
+        if (Tag() == "loaded") {
+            if (auto audit = userAuditing(); audit && audit->dataChanged(ed))
+                moduleContext().documentChanged = true;
+        }
+    });
+}
+
+void frmPopupOthers::LoadLine(int index) {
+    auto& ed = theEditor();
+    const ChargeLine line(ed.lvwOthers.ListItems.Item(index));
+    txtDesc.setText(line.description());
+    objGen_->selectComboItemByValue(cboAccount, Variant(static_cast<long long>(line.accountId())));
+    txtAmount.setText(line.amountText());
+    line.item().setSelected(true);
+}
+
+void frmPopupOthers::SetNavigation(Buttons buttons) {
+    cmdFirst.setEnabled(buttons.firstAndPrevious);
+    Cmdprev.setEnabled(buttons.firstAndPrevious);
+    cmdNext.setEnabled(buttons.nextAndLast);
+    cmdLast.setEnabled(buttons.nextAndLast);
+}
+
+void frmPopupOthers::Navigate(const char* routine, const Step& step) {
+    trap(routine, [&] {
+        auto& ed = theEditor();
+        const int count = ed.lvwOthers.ListItems.Count();
+        const auto* selected = ed.lvwOthers.SelectedItem();
+        const auto [index, buttons] = step(selected ? selected->Index() : 0, count);
+        ed.strLineMode = "E";
+        // Past the last line nothing is loaded.
+        if (index >= 1 && index <= count) LoadLine(index);
+        SetNavigation(buttons);
+        if (auto audit = userAuditing()) audit->saveInToTag(ed);
+        focusIfPossible(txtDesc);
+    });
+}
+
+}  // namespace siq::charges

@@ -1,0 +1,27 @@
+#pragma once
+// Turning stored rows of a document into lines of the editor's lists, for the register's edit
+// loader and for the copy of a proforma.
+#include "suite/common_db.h"
+
+namespace siq::ado {
+class Recordset;
+}
+namespace siq::forms {
+class ListView;
+}
+
+namespace siq::editor {
+
+// Which texts a loaded item line shows for its packing and units: their names (opening a
+// document) or their codes (copying a proforma).
+enum class PackingTexts { Names, Codes };
+
+// Appends the detail row at the recordset's position to lvwBillItems, keyed by its item id,
+// in the item list's layout; returned lines (idratetype 1) show their rate in brackets.
+void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::Recordset& row,
+                       PackingTexts texts);
+
+// Appends the losSpecialOC row at the recordset's position to lvwOthers.
+void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row);
+
+}  // namespace siq::editor

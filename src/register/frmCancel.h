@@ -1,0 +1,32 @@
+#pragma once
+// frmCancel: takes the reason for cancelling a document and cancels it in one transaction.
+// The register sets the document id and shows it modally.
+#include <cstdint>
+#include <optional>
+
+#include "platform/forms/forms.h"
+#include "suite/common_db.h"
+
+namespace siq::reg {
+
+class frmCancel : public forms::Form {
+  public:
+    frmCancel();
+
+    forms::TextBox txtcanreason{*this, "txtcanreason"};
+    forms::CommandButton cmdOk{*this, "cmdOk"};
+
+    int64_t invoiceId = 0;  // the document to cancel; set before Show
+
+  private:
+    void Form_Load();
+    void cmdOk_Click();
+    void txtcanreason_KeyPress(int& keyAscii);
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    // True when the dialog is done (cancelled, or refused for a despatched document).
+    bool CancelDocument();
+
+    std::optional<suite::CommonDb> objDB_;
+};
+
+}  // namespace siq::reg
