@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/amount_in_words.h"
-#include "common/bill_columns.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "platform/automation/error.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/registry.h"
@@ -38,23 +38,21 @@ void RefreshEditorTotals(forms::Form& editor) {
     txtTotalTax.setText("0");
     txtGrandTotal.setText("0");
     double billSum = 0, grandSum = 0, taxSum = 0;
-    const int count = lines.ListItems.Count();
-    for (int i = 1; i <= count; ++i) {
-        const auto& line = lines.ListItems.Item(i);
-        const double actualRate = val(line.column(billcol::kActualRate));
-        const double amount = val(line.column(billcol::kAmount));
+    for (BillLine line : BillLines(lines)) {
+        const double actualRate = line.actualRate();
+        const double amount = line.amount();
         // A line sold below its rate without tax counts at its amount, not at the list rate.
-        if (actualRate >= val(line.column(billcol::kRateWithoutTax)))
-            grandSum += actualRate * val(line.column(billcol::kPackingQty));
+        if (actualRate >= line.rateWithoutTax())
+            grandSum += actualRate * line.packingQty();
         else
             grandSum += amount;
         billSum += amount;
-        taxSum += val(line.column(billcol::kTaxAmount));
+        taxSum += line.taxAmount();
         txtTotalTax.setText(formatNumber(taxSum, "0.00"));
     }
     txtBillTotal.setText(numberToText(billSum));
     // An empty list keeps the grand total at "0".
-    if (count > 0) txtGrandTotal.setText(formatNumber(grandSum, "0.00"));
+    if (lines.ListItems.Count() > 0) txtGrandTotal.setText(formatNumber(grandSum, "0.00"));
     txtInvoiceAmount.setText(formatText(txtBillTotal.Text(), "0.00##"));
     txtWords.setText(fnAmountInWords(txtInvoiceAmount.Text()));
 }

@@ -15,9 +15,10 @@ struct ModuleContext {
     bool TaxError = false;      // the last item had no tax category
     // Currency ids and selling rates parsed from, or added to, an exchange-rate list.
     RateList rateList;
-    // Which items the shop sells, as a condition on aitem a: " and a.itemtype ='B'" or
-    // " and a.itemtype <>'B'"; set by the item lookup grid and by barcode entry.
-    std::string itemTypeFilter;
+    // Which items the shop sells: the shop's item-type letter (the first letter of its
+    // futurevarchar, "B" for type-B items, anything else for all others); set by the item
+    // lookup grid and by barcode entry, turned into a condition where a statement is built.
+    std::string shopItemType;
     // Set by the line screens when they changed the open document; the editor's close
     // question counts it and clears it when a document is opened.
     bool documentChanged = false;

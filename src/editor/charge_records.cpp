@@ -5,19 +5,12 @@
 
 #include "common/caller_context.h"
 #include "common/number_reader.h"
+#include "common/rows/charge_line.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/forms/list_view.h"
 
 namespace siq::editor {
-
-namespace {
-
-constexpr int kDescription = 2;
-constexpr int kAmount = 3;
-constexpr int kAccountId = 4;
-
-}  // namespace
 
 void writeOtherCharges(const CallerContext& ctx, int64_t invoiceId, bool existingDocument,
                        const forms::ListView& lvwOthers) {
@@ -30,13 +23,13 @@ void writeOtherCharges(const CallerContext& ctx, int64_t invoiceId, bool existin
     rs->Open("select * from losSpecialOC where ioShopId=" + shop, ctx.adocon, ado::adOpenKeyset,
              ado::adLockBatchOptimistic);
     for (int i = 1; i <= lvwOthers.ListItems.Count(); ++i) {
-        const forms::ListItem& line = lvwOthers.ListItems.Item(i);
+        const ChargeLine line(lvwOthers.ListItems.Item(i));
         rs->AddNew();
         rs->Fields("ioShopId").setValue(ctx.intShopID);
         rs->Fields("ioInvoiceId").setValue(Variant(static_cast<long long>(invoiceId)));
-        rs->Fields("ioAccID").setValue(Variant(Variant(val(line.column(kAccountId))).toInt()));
-        rs->Fields("iodescription").setValue(std::string(trimBlanks(line.column(kDescription))));
-        rs->Fields("ioamount").setValue(val(line.column(kAmount)));
+        rs->Fields("ioAccID").setValue(Variant(static_cast<long long>(line.accountId())));
+        rs->Fields("iodescription").setValue(std::string(trimBlanks(line.description())));
+        rs->Fields("ioamount").setValue(line.amount());
         rs->Fields("iocompanyid").setValue(ctx.intcompanyid);
     }
     rs->UpdateBatch();

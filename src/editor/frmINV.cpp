@@ -1,7 +1,6 @@
 #include "editor/frmINV.h"
 
 #include "common/entry_aids.h"
-#include "editor/allocation_columns.h"
 
 namespace siq::editor {
 
@@ -75,10 +74,9 @@ void frmINV::layoutControls() {
         list->setGridLines(true);
         list->setHideSelection(false);
     }
-    for (int c = 0; c < billcol::kColumns; ++c) lvwBillItems.ColumnHeaders.Add();
-    for (const char* h : {"Code", "Account", "Description", "Amount", "AccountID"})
-        lvwOthers.ColumnHeaders.Add(-1, "", h);
-    for (int c = 0; c < allcol::kColumns; ++c) lvwAll.ColumnHeaders.Add();
+    BillLine::addColumnHeaders(lvwBillItems);
+    ChargeLine::addColumnHeaders(lvwOthers);
+    AllocationRow::addColumnHeaders(lvwAll);
     lvwAll.setVisible(false);
     // Row 0 of both grids is their heading; the item's columns are those the return path and
     // the location check read.

@@ -11,8 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "common/bill_columns.h"
+#include "common/rows/allocation_row.h"
+#include "common/rows/bill_line.h"
+#include "common/rows/charge_line.h"
+#include "common/rows/grid_line_rows.h"
 #include "editor/header_record.h"
+#include "editor/line_entry_host.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
@@ -20,19 +24,7 @@
 
 namespace siq::editor {
 
-// Where a line's item and packing stand in flxLocations (lvwAll: allocation_columns.h).
-inline constexpr int kLocationItemIdColumn = 6;
-inline constexpr int kLocationPackingTypeColumn = 4;
-
-// The two ShopSetting.txt switches the editor reads at load; item entry reads them too.
-struct EditorSettings {
-    int GodownDesWithParentDep = 0;
-    int NeedDiscount = 0;
-    bool SPCheck = false;  // the package's selling-price check
-};
-EditorSettings& editorSettings();  // this thread's copy
-
-class frmINV : public forms::Form {
+class frmINV : public forms::Form, public LineEntryHost {
   public:
     frmINV();
     ~frmINV() override;
@@ -134,7 +126,7 @@ class frmINV : public forms::Form {
     // The selling rate of the currency against the company currency (1 without a rate).
     double convertExchangeRate(int64_t currencyId);
     // Re-prices every item line for the selected customer and the document percent.
-    void ApplyDiscount();
+    void ApplyDiscount() override;
     // True when every item line's item is non-restricted for this shop.
     bool checkNonrestricted();
     // The OK action: checks the document, writes it in one transaction, refreshes the register,
@@ -153,6 +145,20 @@ class frmINV : public forms::Form {
     // The item lines' amounts made to add up to `accepted`, to the cent (see
     // frmINV_received.cpp).
     void spreadReceivedAmount(double accepted);
+
+    // --- What the line-entry screens see (line_entry_host.h).
+    forms::ListView& itemLines() override { return lvwBillItems; }
+    forms::ListView& chargeLines() override { return lvwOthers; }
+    forms::ListView& allocationLines() override { return lvwAll; }
+    forms::ListItem* selectedItemLine() override { return lvwBillItems.SelectedItem(); }
+    const std::string& lineMode() const override { return strLineMode; }
+    void setLineMode(std::string mode) override { strLineMode = std::move(mode); }
+    bool customerChosen() const override { return cboCustomer.ListIndex() >= 0; }
+    int64_t customerId() const override;
+    bool bankCashInUse() const override { return cboBankCash.Visible(); }
+    int64_t bankCashAccountId() const override;
+    double discountPercent() const override;
+    void refreshTotals() override;
 
   private:
     void layoutControls();

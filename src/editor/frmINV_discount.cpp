@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"
@@ -115,8 +116,8 @@ bool frmINV::checkNonrestricted() {
     rs->Close();
     int counted = 0;
     const int lines = lvwBillItems.ListItems.Count();
-    for (int i = 1; i <= lines; ++i) {
-        const double item = val(lvwBillItems.ListItems.Item(i).column(billcol::kItemId));
+    for (BillLine line : BillLines(lvwBillItems)) {
+        const double item = static_cast<double>(line.itemId());
         for (double listed : items)
             if (listed == item) {
                 ++counted;
@@ -138,18 +139,15 @@ void frmINV::ApplyDiscount() {
         const int64_t customer = cboCustomer.ItemData(cboCustomer.ListIndex());
         const int64_t currency = fnGetCurrencyID("C", customer);
         const double percent = val(txtDisPercent.Text());
-        for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-            auto& line = lvwBillItems.ListItems.Item(i);
-            const double quantity = val(line.column(billcol::kPackingQty));
-            double rate = val(line.column(billcol::kRate));
-            auto price = conn.Execute("spSellingPriceFetch " + companyId() + "," + shopId() + "," +
-                                      ado::sqlNumber(customer) + "," +
-                                      ado::sqlNumber(val(line.column(billcol::kItemId))) + "," +
-                                      ado::sqlNumber(val(line.column(billcol::kPackingTypeId))) +
-                                      ", 0, " + ado::sqlNumber(currency));
-            auto tiers = conn.Execute(
-                "spQuoteDiscount " +
-                ado::sqlText(quoteMarksAsQuestion(line.column(billcol::kDescription))));
+        for (BillLine line : BillLines(lvwBillItems)) {
+            const double quantity = line.packingQty();
+            double rate = line.rate();
+            auto price = conn.Execute(
+                "spSellingPriceFetch " + companyId() + "," + shopId() + "," +
+                ado::sqlNumber(customer) + "," + ado::sqlNumber(line.itemId()) + "," +
+                ado::sqlNumber(line.packingTypeId()) + ", 0, " + ado::sqlNumber(currency));
+            auto tiers = conn.Execute("spQuoteDiscount " +
+                                      ado::sqlText(quoteMarksAsQuestion(line.description())));
             if (!price->Eof() && !tiers->Eof()) {
                 const double wpqty = fieldOr0(*tiers, "wpqty");
                 const double dpqty = fieldOr0(*tiers, "dpqty");
@@ -161,8 +159,8 @@ void frmINV::ApplyDiscount() {
             price->Close();
             tiers->Close();
             rate -= rate * percent / 100;
-            line.setColumn(billcol::kRate, formatNumber(rate, "0.00##"));
-            line.setColumn(billcol::kAmount, formatNumber(rate * quantity, "0.00##"));
+            line.setRate(rate);
+            line.setAmount(rate * quantity);
         }
         RefreshEditorTotals(*this);
     });

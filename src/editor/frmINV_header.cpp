@@ -13,6 +13,26 @@
 
 namespace siq::editor {
 
+namespace {
+
+int64_t selectedId(const forms::ComboBox& combo) {
+    return combo.ListIndex() < 0 ? 0 : combo.ItemData(combo.ListIndex());
+}
+
+}  // namespace
+
+int64_t frmINV::customerId() const {
+    return selectedId(cboCustomer);
+}
+
+int64_t frmINV::bankCashAccountId() const {
+    return selectedId(cboBankCash);
+}
+
+double frmINV::discountPercent() const {
+    return val(txtDisPercent.Text());
+}
+
 using namespace detail;
 
 namespace {

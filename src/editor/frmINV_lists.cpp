@@ -3,7 +3,6 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/allocation_columns.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -12,15 +11,6 @@ namespace siq::editor {
 using namespace detail;
 
 namespace {
-
-constexpr const char* kQuantityTip = "###,###,##0.000#####";
-constexpr const char* kAmountTip = "###,###,##0.00######";
-constexpr int kBillQuantityColumns[] = {billcol::kPackingQty, billcol::kQuantity,
-                                        billcol::kFreeQty};
-constexpr int kBillAmountColumns[] = {
-    billcol::kRate,      billcol::kAmount,     billcol::kActualRate, billcol::kLoadedAmount,
-    billcol::kCostPrice, billcol::kBlockPrice, billcol::kTaxAmount};
-constexpr int kOtherAmountColumn = 3;
 
 // The entry screens are created by name when they exist; without them nothing opens.
 void showEntry(const char* name) {
@@ -106,17 +96,10 @@ void frmINV::ListItemClick(forms::ListView& list, forms::ListItem& item) {
     trap("ListItemClick", [&] {
         if (!cmdOk.Enabled()) return;
         blnItemListActive = &list == &lvwBillItems;
-        auto tip = [&](int column, const char* pattern) {
-            if (column < 1) return;
-            item.ListSubItems(column).ToolTipText =
-                formatNumber(val(item.SubItems(column)), pattern);
-        };
-        if (&list == &lvwBillItems) {
-            for (int c : kBillQuantityColumns) tip(c, kQuantityTip);
-            for (int c : kBillAmountColumns) tip(c, kAmountTip);
-        } else {
-            tip(kOtherAmountColumn, kAmountTip);
-        }
+        if (&list == &lvwBillItems)
+            BillLine(item).showTips();
+        else
+            ChargeLine(item).showTips();
     });
 }
 
@@ -173,7 +156,8 @@ void frmINV::mnuDelete_Click() {
         auto& list = ActiveList();
         forms::ListItem* line = list.SelectedItem();
         if (!line || (blnItemListActive && blnLinesLocked)) return;
-        const std::string description = line->column(blnItemListActive ? billcol::kDescription : 1);
+        const std::string description =
+            blnItemListActive ? BillLine(*line).description() : ChargeLine(*line).accountName();
         if (forms::msgBox("Are you sure you want to delete '" + description + "'",
                           forms::vbYesNo | forms::vbDefaultButton2,
                           callerContext().MsgboxTitle) != forms::vbYes)
@@ -183,10 +167,7 @@ void frmINV::mnuDelete_Click() {
         } else {
             objGen_->deleteListViewLine(lvwOthers, line->Index());
             // The charge total follows its lines.
-            double total = 0;
-            for (int i = 1; i <= lvwOthers.ListItems.Count(); ++i)
-                total += val(lvwOthers.ListItems.Item(i).column(kOtherAmountColumn));
-            txtOtherTotal.setText(formatNumber(total, "0.00##"));
+            txtOtherTotal.setText(formatNumber(chargeTotal(lvwOthers), "0.00##"));
         }
         UpdateMenuStates(list);
         txtAmtReceived.setText("");
@@ -194,23 +175,16 @@ void frmINV::mnuDelete_Click() {
 }
 
 void frmINV::DeleteItemLine(forms::ListItem& line) {
-    const double itemId = val(line.column(billcol::kItemId));
-    const double packing = val(line.column(billcol::kPackingTypeId));
+    const BillLine deleted(line);
+    const int64_t itemId = deleted.itemId();
+    const int64_t packing = deleted.packingTypeId();
     objGen_->deleteListViewLine(lvwBillItems, line.Index());
-    for (int i = lvwAll.ListItems.Count(); i >= 1; --i) {
-        const auto& row = lvwAll.ListItems.Item(i);
-        if (val(row.column(allcol::kItemId)) == itemId &&
-            val(row.column(allcol::kPackingTypeId)) == packing)
+    for (int i = lvwAll.ListItems.Count(); i >= 1; --i)
+        if (AllocationRow(lvwAll.ListItems.Item(i)).isOf(itemId, packing))
             lvwAll.ListItems.Remove(i);
-    }
-    if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID)) &&
-        flxLocations.Cols() > kLocationItemIdColumn) {
-        for (int r = flxLocations.Rows() - 1; r >= 1; --r) {
-            const auto& rowPacking = flxLocations.TextMatrix(r, kLocationPackingTypeColumn);
-            if (val(flxLocations.TextMatrix(r, kLocationItemIdColumn)) == itemId &&
-                (trimBlanks(rowPacking).empty() || val(rowPacking) == packing))
-                removeGridRow(flxLocations, r);
-        }
+    if (fnLocationArrangement(static_cast<int16_t>(callerContext().intShopID))) {
+        for (int r = flxLocations.Rows() - 1; r >= 1; --r)
+            if (LocationRow(flxLocations, r).isOf(itemId, packing)) removeGridRow(flxLocations, r);
     }
     RefreshEditorTotals(*this);
 }

@@ -71,7 +71,7 @@ void frmINV::Form_Load() {
 
         SetListviewLayout(Name(), lvwBillItems, "specialinvoice");
         // The layout sets every width it lists; a hidden cost column stays hidden.
-        if (!showCostPrice_) lvwBillItems.ColumnHeaders.Item(billcol::kCostPrice + 1).setWidth(0);
+        if (!showCostPrice_) BillLine::hideCostPrice(lvwBillItems);
 
         if (reg.strMode == "E") {
             if (auto* grid = registerGrid()) {
@@ -131,7 +131,7 @@ void frmINV::ApplyShopFlags() {
     truncateCheck = shopFlag("truncatecheck", " ShopId = ");
     txtAmtReceived.setEnabled(truncateCheck);
     showCostPrice_ = shopFlag("showcostpriceinsales", " ShopId=");
-    if (!showCostPrice_) lvwBillItems.ColumnHeaders.Item(billcol::kCostPrice + 1).setWidth(0);
+    if (!showCostPrice_) BillLine::hideCostPrice(lvwBillItems);
 }
 
 void frmINV::ArrangeByKind() {

@@ -39,7 +39,7 @@ void frmINV::GetExchangeRate() {
             .toString();
     lblGrandTotal.setCaption("Total(" + symbol + "):");
     lblInvAmount.setCaption("Invoice Amount (" + symbol + "):");
-    lvwBillItems.ColumnHeaders.Item(billcol::kAmount + 1).setText("Amount(" + symbol + ")");
+    BillLine::setAmountHeading(lvwBillItems, "Amount(" + symbol + ")");
 
     const double rate = rateOrOne(db.returnFieldFrom(
         "ExchangeRate EH, ExchangeRatEDetail ED ", "ED.sellingrate",

@@ -6,6 +6,7 @@
 #include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -17,14 +18,10 @@ namespace {
 
 // The amount a line counts with: its loaded amount, or its amount when it has none yet
 // (lines entered on this screen carry no loaded amount).
-double countedAmount(const forms::ListItem& line) {
-    const auto& loaded = line.column(billcol::kLoadedAmount);
+double countedAmount(const BillLine& line) {
+    const std::string loaded = line.loadedAmountText();
     return val(
-        formatText(trimBlanks(loaded).empty() ? line.column(billcol::kAmount) : loaded, "#0.00##"));
-}
-
-bool isReturned(const forms::ListItem& line) {
-    return val(line.column(billcol::kReturned)) != 0;
+        formatNumber(trimBlanks(loaded).empty() ? line.amount() : line.loadedAmount(), "#0.00##"));
 }
 
 int64_t cents(double amount) {
@@ -50,9 +47,8 @@ void frmINV::AcceptReceivedAmount() {
         return;
     }
     double signedTotal = 0;
-    for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = lvwBillItems.ListItems.Item(i);
-        if (isReturned(line))
+    for (BillLine line : BillLines(lvwBillItems)) {
+        if (line.isReturned())
             signedTotal -= std::fabs(countedAmount(line));
         else
             signedTotal += countedAmount(line);
@@ -96,9 +92,9 @@ void frmINV::spreadReceivedAmount(double accepted) {
     int64_t signedTotal = 0, weight = 0;
     int largest = 0;
     for (int i = 0; i < count; ++i) {
-        const auto& line = lvwBillItems.ListItems.Item(i + 1);
-        amount[i] = cents(val(line.column(billcol::kAmount)));
-        sign[i] = isReturned(line) ? -1 : 1;
+        const BillLine line(lvwBillItems.ListItems.Item(i + 1));
+        amount[i] = cents(line.amount());
+        sign[i] = line.isReturned() ? -1 : 1;
         signedTotal += sign[i] * std::llabs(amount[i]);
         weight += std::llabs(amount[i]);
         if (std::llabs(amount[i]) > std::llabs(amount[largest])) largest = i;
@@ -115,16 +111,15 @@ void frmINV::spreadReceivedAmount(double accepted) {
     }
     share[largest] += difference - shared;
     for (int i = 0; i < count; ++i) {
-        auto& line = lvwBillItems.ListItems.Item(i + 1);
+        BillLine line(lvwBillItems.ListItems.Item(i + 1));
         const int64_t newCents = sign[i] * std::llabs(amount[i]) + share[i];
         // A line keeps the sign it was written with; only its size changes.
         const int64_t size = sign[i] * newCents;
         const double newAmount = static_cast<double>(amount[i] < 0 ? -size : size) / 100;
-        const std::string text = formatNumber(newAmount, "#0.00##");
-        line.setColumn(billcol::kAmount, text);
-        line.setColumn(billcol::kLoadedAmount, text);
-        const double packs = val(line.column(billcol::kPackingQty));
-        if (packs != 0) line.setColumn(billcol::kRate, formatNumber(newAmount / packs, "#0.00##"));
+        line.setAmount(newAmount);
+        line.setLoadedAmount(newAmount);
+        const double packs = line.packingQty();
+        if (packs != 0) line.setRate(newAmount / packs);
     }
 }
 

@@ -2,9 +2,11 @@
 #include <cmath>
 
 #include "common/amount_in_words.h"
+#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -12,13 +14,14 @@ namespace siq::editor {
 
 using namespace detail;
 
+void frmINV::refreshTotals() {
+    RefreshEditorTotals(*this);
+}
+
 void frmINV::RestoreUndiscountedTotals() {
     double grand = 0;
-    for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = lvwBillItems.ListItems.Item(i);
-        // The actual rate is per packing: the line counts at rate x packing quantity.
-        grand += val(line.column(billcol::kActualRate)) * val(line.column(billcol::kPackingQty));
-    }
+    // The actual rate is per packing: a line counts at rate x packing quantity.
+    for (BillLine line : BillLines(lvwBillItems)) grand += line.actualRate() * line.packingQty();
     txtGrandTotal.setText(formatNumber(grand, "0.00"));
     txtInvoiceAmount.setText(formatNumber(grand + val(txtOtherTotal.Text()), "0.00##"));
     txtWords.setText(fnAmountInWords(txtInvoiceAmount.Text()));

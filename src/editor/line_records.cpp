@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "common/bill_columns.h"
 #include "common/caller_context.h"
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -15,22 +15,17 @@ namespace siq::editor {
 
 namespace {
 
-double number(const forms::ListItem& line, int column) {
-    return val(line.column(column));
-}
-
-// An id column takes the whole number of the cell's leading numeric part.
-Variant whole(const forms::ListItem& line, int column) {
-    return Variant(Variant(val(line.column(column))).toInt());
+Variant id(int64_t value) {
+    return Variant(static_cast<long long>(value));
 }
 
 void setCommonColumns(ado::Recordset& rs, const CallerContext& ctx, int64_t invoiceId,
-                      const forms::ListItem& line) {
+                      const BillLine& line) {
     rs.Fields("idShopId").setValue(ctx.intShopID);
     rs.Fields("idInvoiceId").setValue(Variant(static_cast<long long>(invoiceId)));
-    rs.Fields("iditemid").setValue(whole(line, billcol::kItemId));
-    rs.Fields("idpackingtypeid").setValue(whole(line, billcol::kPackingTypeId));
-    rs.Fields("idpunitid").setValue(whole(line, billcol::kUnitId));
+    rs.Fields("iditemid").setValue(id(line.itemId()));
+    rs.Fields("idpackingtypeid").setValue(id(line.packingTypeId()));
+    rs.Fields("idpunitid").setValue(id(line.unitId()));
 }
 
 std::shared_ptr<ado::Recordset> openForInsert(const CallerContext& ctx, const std::string& sql) {
@@ -67,26 +62,25 @@ void writeSoldLines(const CallerContext& ctx, int64_t invoiceId, bool existingDo
         ctx, "select * from losSIQuotationDetail where idShopId=" + shop + " and 1 = 2 ");
     const Variant godown = defaultGodown(ctx);
     for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const forms::ListItem& line = lvwBillItems.ListItems.Item(i);
+        const BillLine line(lvwBillItems.ListItems.Item(i));
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
-        const bool blankPack = trimBlanks(line.column(billcol::kPackingQty)).empty();
-        rs->Fields("idpquantity").setValue(blankPack ? 0.0 : number(line, billcol::kPackingQty));
-        rs->Fields("idquantity").setValue(number(line, billcol::kQuantity));
-        rs->Fields("idunitprice").setValue(number(line, billcol::kAmount));
-        rs->Fields("idActualUnitPrice").setValue(number(line, billcol::kActualRate));
+        rs->Fields("idpquantity").setValue(line.packingQtyBlank() ? 0.0 : line.packingQty());
+        rs->Fields("idquantity").setValue(line.quantity());
+        rs->Fields("idunitprice").setValue(line.amount());
+        rs->Fields("idActualUnitPrice").setValue(line.actualRate());
         rs->Fields("idgodownid").setValue(godown);
         rs->Fields("locationid").setValue(1);
         rs->Fields("shipmentid").setValue(1);
         rs->Fields("reqqty").setValue(0);
         rs->Fields("idFreeQuantity").setValue(0);
-        rs->Fields("idcostprice").setValue(number(line, billcol::kCostPrice));
-        rs->Fields("iddescription").setValue(line.column(billcol::kNote));
-        rs->Fields("idblockprice").setValue(number(line, billcol::kBlockPrice));
-        rs->Fields("idguarantee").setValue(line.column(billcol::kGuarantee));
-        rs->Fields("idItemTaxPercentage").setValue(number(line, billcol::kTaxPercent));
-        rs->Fields("idItemTaxAmount").setValue(number(line, billcol::kTaxAmount));
-        rs->Fields("idItemTaxCategory").setValue(whole(line, billcol::kTaxCategory));
+        rs->Fields("idcostprice").setValue(line.costPrice());
+        rs->Fields("iddescription").setValue(line.note());
+        rs->Fields("idblockprice").setValue(line.blockPrice());
+        rs->Fields("idguarantee").setValue(line.guarantee());
+        rs->Fields("idItemTaxPercentage").setValue(line.taxPercent());
+        rs->Fields("idItemTaxAmount").setValue(line.taxAmount());
+        rs->Fields("idItemTaxCategory").setValue(id(line.taxCategory()));
     }
     rs->UpdateBatch();
     rs->Close();
@@ -101,20 +95,20 @@ void writeReturnedLines(const CallerContext& ctx, int64_t invoiceId,
     auto rs = openForInsert(ctx, "select * from losSIQuotationDetail where idShopId=" + shop);
     const int64_t shipment = returnShipment(ctx);
     for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
-        const forms::ListItem& line = lvwBillItems.ListItems.Item(i);
-        if (number(line, billcol::kReturned) != 1) continue;
+        const BillLine line(lvwBillItems.ListItems.Item(i));
+        if (!line.isReturned()) continue;
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
-        rs->Fields("idpquantity").setValue(number(line, billcol::kPackingQty));
-        rs->Fields("idquantity").setValue(number(line, billcol::kReturnedInvoiceId));
-        rs->Fields("idunitprice").setValue(number(line, billcol::kAmount));
-        rs->Fields("idActualUnitPrice").setValue(number(line, billcol::kActualRate));
-        rs->Fields("idgodownid").setValue(whole(line, billcol::kGodownId));
+        rs->Fields("idpquantity").setValue(line.packingQty());
+        rs->Fields("idquantity").setValue(line.returnedInvoiceId());
+        rs->Fields("idunitprice").setValue(line.amount());
+        rs->Fields("idActualUnitPrice").setValue(line.actualRate());
+        rs->Fields("idgodownid").setValue(id(line.godownId()));
         rs->Fields("locationid").setValue(1);
         rs->Fields("shipmentid").setValue(Variant(static_cast<long long>(shipment)));
-        rs->Fields("reqqty").setValue(number(line, billcol::kQuantity));
-        rs->Fields("idFreeQuantity").setValue(number(line, billcol::kFreeQty));
-        rs->Fields("idcostprice").setValue(number(line, billcol::kCostPrice));
+        rs->Fields("reqqty").setValue(line.quantity());
+        rs->Fields("idFreeQuantity").setValue(line.freeQty());
+        rs->Fields("idcostprice").setValue(line.costPrice());
         rs->Fields("idratetype").setValue(1);
     }
     rs->UpdateBatch();

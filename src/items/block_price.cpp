@@ -2,7 +2,7 @@
 
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "items/selling_price.h"
@@ -19,8 +19,8 @@ double fnGetBlockPrice(frmPopupItem& item) {
     if (numberOf(firstFieldOf("select allowblockprice from ashops where shopid=" + shopId())) !=
         0) {
         double discount = 0;
-        const long customer = selectedData(ed.cboCustomer);
-        if (ed.cboCustomer.ListIndex() >= 0) {
+        const int64_t customer = ed.customerId();
+        if (ed.customerChosen()) {
             auto rs = callerConnection().Execute(
                 "select isnull(custdiscperc,0) from Ashopcustomerdetails where "
                 " CustomerID = " +

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
+#include "common/rows/godown_row.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "platform/automation/error.h"
@@ -20,7 +21,6 @@ using namespace detail;
 namespace {
 
 constexpr const char* kForm = "frmGodownQTy";
-constexpr int kAvailable = 4, kBaseQty = 5, kPackQty = 9, kFreeQty = 10;
 
 frmPopupItem& itemScreen() {
     auto* f = dynamic_cast<frmPopupItem*>(forms::findLoaded(typeid(frmPopupItem)));
@@ -28,10 +28,10 @@ frmPopupItem& itemScreen() {
     return *f;
 }
 
-forms::ListItem& selectedRow() {
+GodownRow selectedRow() {
     forms::ListItem* row = itemScreen().lvwGodown.SelectedItem();
     if (!row) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *row;
+    return GodownRow(*row);
 }
 
 }  // namespace
@@ -72,20 +72,19 @@ void frmGodownQTy::Form_Load() {
         frmPopupItem& item = itemScreen();
         lblPackingType.setCaption(item.cboPack.Text());
         lblBaseUnit.setCaption(item.cboUnit.Text());
-        forms::ListItem& row = selectedRow();
-        if (val(row.SubItems(kPackQty)) > 0) {
-            txtqty.setText(row.SubItems(kPackQty));
-            txtFreeQuantity.setText(row.SubItems(kFreeQty));
+        const GodownRow row = selectedRow();
+        if (row.chosenPackQty() > 0) {
+            txtqty.setText(row.chosenPackQtyText());
+            txtFreeQuantity.setText(row.chosenFreeQtyText());
         } else {
             double otherQty = 0, otherFree = 0;
-            auto& rows = item.lvwGodown.ListItems;
-            for (int i = 1; i <= rows.Count(); ++i) {
-                if (&rows.Item(i) == &row) continue;
-                otherQty += val(rows.Item(i).SubItems(kPackQty));
-                otherFree += val(rows.Item(i).SubItems(kFreeQty));
+            for (GodownRow other : GodownRows(item.lvwGodown)) {
+                if (&other.item() == &row.item()) continue;
+                otherQty += other.chosenPackQty();
+                otherFree += other.chosenFreeQty();
             }
             double proposal = std::max(0.0, val(item.txtPQty.Text()) - otherQty);
-            const double available = val(row.SubItems(kAvailable));
+            const double available = row.available();
             if (proposal > available) proposal = available;
             txtqty.setText(numberToText(roundTo(proposal, 3, Rounding::HalfToEven)));
             txtFreeQuantity.setText(numberToText(roundTo(
@@ -136,17 +135,15 @@ double frmGodownQTy::ProcQtyConversion() {
 
 void frmGodownQTy::cmdOk_Click() {
     trapped(kForm, "cmdOk_Click", [&] {
-        forms::ListItem& row = selectedRow();
-        if (val(txtqty.Text()) <= val(row.SubItems(kAvailable))) {
+        GodownRow row = selectedRow();
+        if (val(txtqty.Text()) <= row.available()) {
             if (!Tag().empty() && registerContext().objUserAuditing &&
                 suite::UserAuditing(registerContext().objUserAuditing).dataChanged(*this))
                 moduleContext().documentChanged = true;
-            row.setSubItems(kPackQty, formatNumber(val(txtqty.Text()), "#0.000"));
-            row.setSubItems(kBaseQty, formatNumber(ProcQtyConversion(), "#0.00000"));
-            row.setSubItems(kFreeQty, formatNumber(val(txtFreeQuantity.Text()), "#0.000"));
+            row.setChosen(val(txtqty.Text()), ProcQtyConversion(), val(txtFreeQuantity.Text()));
             forms::unload(*this);
         } else {
-            inform("Quantity should not exceed " + row.SubItems(kAvailable));
+            inform("Quantity should not exceed " + row.availableText());
             focusIfPossible(txtqty);
         }
     });

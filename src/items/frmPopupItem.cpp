@@ -5,7 +5,7 @@
 #include "common/entry_aids.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/frmGodownQTy.h"
 #include "items/frmGuaranteeNNotes.h"
 #include "items/popup_item_internal.h"
@@ -249,7 +249,7 @@ void frmPopupItem::Form_Activate() {
         objDB_->populateComboOrList(cboUnit, "unitID", "unitname");
 
         auto& ed = theEditor();
-        if (ed.strLineMode == "N") {
+        if (ed.lineMode() == "N") {
             txtcostprice.setText("");
             const bool blank = trimBlanks(txtBarcode.Text()).empty();
             if (blank) {
@@ -261,13 +261,12 @@ void frmPopupItem::Form_Activate() {
                      std::initializer_list<forms::Control*>{&txtDiscPer, &txtPQty, &txtRate})
                     c->setEnabled(true);
             }
-        } else if (ed.strLineMode == "E") {
-            if (auto* line = ed.lvwBillItems.SelectedItem())
-                FillFromEditorLine(line->Index(), false);
+        } else if (ed.lineMode() == "E") {
+            if (auto* line = ed.selectedItemLine()) FillFromEditorLine(line->Index(), false);
             txtBarcode.setEnabled(false);
             cmdFetch.setEnabled(false);
         }
-        if (ed.lvwBillItems.ListItems.Count() == 0)
+        if (ed.itemLines().ListItems.Count() == 0)
             for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(false);
         txtRate_LostFocus();
         if (!trimBlanks(txtPQty.Text()).empty()) EnterToTab(13);
@@ -316,10 +315,8 @@ void frmPopupItem::cmdNotes_Click() {
 
 // --- shared aids
 
-editor::frmINV& detail::theEditor() {
-    auto* f = dynamic_cast<editor::frmINV*>(forms::findLoaded(typeid(editor::frmINV)));
-    if (!f) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *f;
+editor::LineEntryHost& detail::theEditor() {
+    return editor::LineEntryHost::loaded();
 }
 
 double detail::numberOf(const Variant& v) {
@@ -339,8 +336,8 @@ long detail::selectedData(const forms::ListControl& combo) {
 
 int16_t detail::documentCurrency() {
     auto& ed = theEditor();
-    if (ed.cboBankCash.Visible()) return fnGetCurrencyID("A", selectedData(ed.cboBankCash));
-    return fnGetCurrencyID("C", selectedData(ed.cboCustomer));
+    if (ed.bankCashInUse()) return fnGetCurrencyID("A", ed.bankCashAccountId());
+    return fnGetCurrencyID("C", ed.customerId());
 }
 
 }  // namespace siq::items

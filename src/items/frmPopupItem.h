@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rows/bill_line.h"
 #include "items/price_rules.h"
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
@@ -150,7 +151,8 @@ class frmPopupItem : public forms::Form {
     bool ValidateItemLine();
     bool ItemAlreadyInList(long itemId);
     void AddItemLine();
-    bool BuildLineValues(int lineNumber, std::vector<Variant>& values);
+    bool PrepareLine();
+    void WriteLine(BillLine line, int lineNumber);
     void WriteAllocation();
     void RemoveAllocationOf(long itemId, long packingTypeId);
 
@@ -171,6 +173,7 @@ class frmPopupItem : public forms::Form {
     long itemId_ = 0;
     double previousRate_ = 0;
     double taxPerUnit_ = 0, taxAmount_ = 0, rateWithTax_ = 0, amountWithTax_ = 0;
+    double blockPrice_ = 0;
     bool firstActivation_ = true;
     std::optional<suite::CommonDb> objDB_;
     std::optional<suite::CommonGen> objGen_;

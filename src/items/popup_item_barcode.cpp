@@ -5,7 +5,8 @@
 #include "common/lookups.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "common/rows/bill_line.h"
+#include "editor/line_entry_host.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "lookup/fetch_statement.h"
@@ -52,9 +53,9 @@ void frmPopupItem::txtBarcode_Enter() {
     trap("txtBarcode_KeyPress", [&] {
         const std::string text(trimBlanks(txtBarcode.Text()));
         if (text.empty()) return;
-        moduleContext().itemTypeFilter = lookup::itemTypeFilterFor(
+        moduleContext().shopItemType =
             objDB_->returnFieldFrom("ashops", "substring(futurevarchar,1,1)", "ShopID=" + shopId())
-                .toString());
+                .toString();
 
         if (FindByBarcode(text)) return;
         if (isNumericText(text) && FindByShortcut(text)) return;
@@ -66,8 +67,9 @@ bool frmPopupItem::FindByBarcode(const std::string& text) {
     const long id = firstItemId(
         "select apd.itemid from aitempackingdetail apd, aitem a  "
         " where apd.packingbarcode = " +
-        sqlText(text) + " and a.itemid = apd.itemid " + moduleContext().itemTypeFilter +
-        " and apd.Active = 1" + " and a.Active = 1");
+        sqlText(text) + " and a.itemid = apd.itemid " +
+        lookup::itemTypeFilterFor(moduleContext().shopItemType) + " and apd.Active = 1" +
+        " and a.Active = 1");
     if (id == 0) return false;
     DisplayBarcodeDetails(text, 0);
     if (!trimBlanks(txtBarcode.Text()).empty()) {
@@ -183,7 +185,7 @@ void frmPopupItem::DisplayBarcodeDetails(std::string_view barcode, long itemId) 
 
         ShowAvailableQuantity();
 
-        if (theEditor().strLineMode == "N") {
+        if (theEditor().lineMode() == "N") {
             txtPQty.setText("1");
             txtQuantity.setText("1");
             if (cboPack.ListCount() > 0) {
@@ -201,10 +203,10 @@ void frmPopupItem::DisplayBarcodeDetails(std::string_view barcode, long itemId) 
 void frmPopupItem::FillFromEditorLine(int index, bool navigating) {
     FillingScope filling(filling_);
     auto& ed = theEditor();
-    const forms::ListItem& line = ed.lvwBillItems.ListItems.Item(index);
-    const long itemId = static_cast<long>(val(line.SubItems(billcol::kItemId)));
-    const long packing = static_cast<long>(val(line.SubItems(billcol::kPackingTypeId)));
-    const long unit = static_cast<long>(val(line.SubItems(billcol::kUnitId)));
+    const BillLine line(ed.itemLines().ListItems.Item(index));
+    const long itemId = static_cast<long>(line.itemId());
+    const long packing = static_cast<long>(line.packingTypeId());
+    const long unit = static_cast<long>(line.unitId());
     editedItemId_ = itemId;
     editedPackingId_ = packing;
     itemId_ = itemId;
@@ -226,22 +228,18 @@ void frmPopupItem::FillFromEditorLine(int index, bool navigating) {
 
     DisplayBarcodeDetails(std::string(trimBlanks(txtBarcode.Text())), 0);
 
-    const std::string packQty = line.SubItems(billcol::kPackingQty);
-    txtPQty.setText(trimBlanks(packQty).empty() ? line.SubItems(billcol::kQuantity) : packQty);
-    txtQuantity.setText(line.SubItems(billcol::kQuantity));
-    txtActualRate.setText(formatText(line.SubItems(billcol::kActualRate), "0.00##"));
-    txtNotes.setText(line.SubItems(billcol::kNote));
-    txtguarantee.setText(line.SubItems(billcol::kGuarantee));
-    txtRate.setText(numberToText(val(line.SubItems(billcol::kRate)) -
-                                 val(line.SubItems(billcol::kTaxPerUnit))));
-    txtAmount.setText(numberToText(val(line.SubItems(billcol::kAmount)) -
-                                   val(line.SubItems(billcol::kTaxAmount))));
-    if (!trimBlanks(line.SubItems(billcol::kFreeQty)).empty())
-        txtFreeQty.setText(line.SubItems(billcol::kFreeQty));
+    txtPQty.setText(line.packingQtyBlank() ? line.quantityText() : line.packingQtyText());
+    txtQuantity.setText(line.quantityText());
+    txtActualRate.setText(formatText(line.actualRateText(), "0.00##"));
+    txtNotes.setText(line.note());
+    txtguarantee.setText(line.guarantee());
+    txtRate.setText(numberToText(line.rate() - line.taxPerUnit()));
+    txtAmount.setText(numberToText(line.amount() - line.taxAmount()));
+    if (!line.freeQtyBlank()) txtFreeQty.setText(line.freeQtyText());
 
     if (navigating) {
-        ed.lvwBillItems.ListItems.Item(index).setSelected(true);
-        const int count = ed.lvwBillItems.ListItems.Count();
+        ed.itemLines().ListItems.Item(index).setSelected(true);
+        const int count = ed.itemLines().ListItems.Count();
         cmdFirst.setEnabled(index > 1);
         Cmdprev.setEnabled(index > 1);
         cmdNext.setEnabled(index < count);

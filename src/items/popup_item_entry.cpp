@@ -3,7 +3,7 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "platform/ado/connection.h"

@@ -2,8 +2,9 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/allocation_columns.h"
-#include "editor/frmINV.h"
+#include "common/rows/allocation_row.h"
+#include "common/rows/godown_row.h"
+#include "editor/line_entry_host.h"
 #include "items/frmGodownQTy.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
@@ -12,7 +13,6 @@
 namespace siq::items {
 
 using namespace detail;
-namespace allcol = editor::allcol;
 
 namespace {
 
@@ -98,19 +98,13 @@ void frmPopupItem::FillGodowns() {
 }
 
 void frmPopupItem::PutBackChosenQuantities() {
-    auto& all = theEditor().lvwAll;
-    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
-        auto& row = lvwGodown.ListItems.Item(g);
-        for (int a = 1; a <= all.ListItems.Count(); ++a) {
-            const auto& chosen = all.ListItems.Item(a);
-            if (val(chosen.column(allcol::kItemId)) != itemId_ ||
-                val(chosen.column(allcol::kGodownId)) != val(row.SubItems(8)) ||
-                val(chosen.column(allcol::kShipmentId)) != val(row.SubItems(7)) ||
-                val(chosen.column(allcol::kLocationId)) != val(row.SubItems(6)))
+    const AllocationRows all(theEditor().allocationLines());
+    for (GodownRow row : GodownRows(lvwGodown)) {
+        for (AllocationRow chosen : all) {
+            if (chosen.itemId() != itemId_ || chosen.godownId() != row.godownId() ||
+                chosen.shipmentId() != row.shipmentId() || chosen.locationId() != row.locationId())
                 continue;
-            row.setSubItems(5, formatNumber(val(chosen.column(allcol::kBaseQty)), "#0.000"));
-            row.setSubItems(9, formatNumber(val(chosen.column(allcol::kPackingQty)), "#0.000"));
-            row.setSubItems(10, formatNumber(val(chosen.column(allcol::kFreeQty)), "#0.000"));
+            row.putBackChosen(chosen.baseQty(), chosen.packingQty(), chosen.freeQty());
         }
     }
 }
@@ -118,11 +112,10 @@ void frmPopupItem::PutBackChosenQuantities() {
 void frmPopupItem::TakeOffIssuedQuantities() {
     const std::string id = number(itemId_);
     double issued = 0;
-    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
-        const auto& row = lvwGodown.ListItems.Item(g);
-        const std::string place =
-            " And  indgodownid=" + number(static_cast<int64_t>(val(row.SubItems(8)))) +
-            " And indlocationid=" + number(static_cast<int64_t>(val(row.SubItems(6))));
+    for (GodownRow row : GodownRows(lvwGodown)) {
+        const std::string godown = number(row.godownId());
+        const std::string location = number(row.locationId());
+        const std::string place = " And  indgodownid=" + godown + " And indlocationid=" + location;
         issued += firstNumber(
             "select isnull(issuedgood,0) from vwalreadyissueditems where inditemid=" + id + place);
         if (registerContext().strMode == "E") {
@@ -133,8 +126,7 @@ void frmPopupItem::TakeOffIssuedQuantities() {
                 "d.idInvoiceId and d.idRateType = 0 and d.despatch = 0 and h.ihCancelled = 0 and "
                 "h.ihProforma = 0 and h.ihTransFinished = 1 and d.idinvoiceid=" +
                 editedDocumentId() + " and d.idshopid=" + shopId() + " and d.iditemid=" + id +
-                " and d.idgodownid=" + number(static_cast<int64_t>(val(row.SubItems(8)))) +
-                " and d.locationid=" + number(static_cast<int64_t>(val(row.SubItems(6)))));
+                " and d.idgodownid=" + godown + " and d.locationid=" + location);
         }
     }
     if (issued == 0) return;
@@ -145,11 +137,7 @@ void frmPopupItem::TakeOffIssuedQuantities() {
 }
 
 void frmPopupItem::ResetChosenQuantities() {
-    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
-        auto& row = lvwGodown.ListItems.Item(g);
-        row.setSubItems(5, "0.000");
-        row.setSubItems(9, "0.000");
-    }
+    for (GodownRow row : GodownRows(lvwGodown)) row.resetChosen();
 }
 
 void frmPopupItem::lvwGodown_DblClick() {
@@ -167,11 +155,7 @@ void frmPopupItem::lvwGodown_KeyDown(int keyCode) {
 }
 
 void frmPopupItem::ShowGodownTips(forms::ListItem& row) {
-    trap("lvwGodown_ItemClick", [&] {
-        for (int c : {4, 5, 9, 10})
-            row.ListSubItems(c).ToolTipText = formatText(row.SubItems(c), "###,###,##0.00##");
-        for (int c : {1, 2, 3}) row.ListSubItems(c).ToolTipText = row.SubItems(c);
-    });
+    trap("lvwGodown_ItemClick", [&] { GodownRow(row).showTips(); });
 }
 
 }  // namespace siq::items

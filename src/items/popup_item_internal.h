@@ -12,7 +12,7 @@
 #include "platform/forms/forms.h"
 
 namespace siq::editor {
-class frmINV;
+class LineEntryHost;
 }
 
 namespace siq::items::detail {
@@ -29,7 +29,7 @@ inline std::string number(int64_t n) {
 }
 
 // The editor this screen works for; Object required (424) when it is not loaded.
-editor::frmINV& theEditor();
+editor::LineEntryHost& theEditor();
 
 // A number from a database value: Null, Empty and non-numeric text count as 0.
 double numberOf(const Variant& v);

@@ -4,9 +4,11 @@
 #include "common/format.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
+#include "common/rows/allocation_row.h"
+#include "common/rows/bill_line.h"
+#include "common/rows/godown_row.h"
 #include "common/tax.h"
-#include "editor/allocation_columns.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/block_price.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
@@ -15,33 +17,32 @@
 namespace siq::items {
 
 using namespace detail;
-namespace allcol = editor::allcol;
 
 void frmPopupItem::cmdOk_Click() {
     trap("cmdOk_Click", [&] {
         if (!ValidateItemLine()) return;
         auto& ed = theEditor();
         txtDiscPer.setText("");
-        if (ed.strLineMode == "N") {
+        if (ed.lineMode() == "N") {
             AddItemLine();
-            RefreshEditorTotals(ed);
+            ed.refreshTotals();
             for (forms::Control* c :
                  std::initializer_list<forms::Control*>{&cboPack, &txtPQty, &txtRate, &txtDiscPer})
                 c->setEnabled(false);
-        } else if (ed.strLineMode == "E") {
-            const forms::ListItem* line = ed.lvwBillItems.SelectedItem();
-            const bool wasLast = line && line->Index() == ed.lvwBillItems.ListItems.Count();
+        } else if (ed.lineMode() == "E") {
+            const forms::ListItem* line = ed.selectedItemLine();
+            const bool wasLast = line && line->Index() == ed.itemLines().ListItems.Count();
             EditCurrentRow();
-            RefreshEditorTotals(ed);
+            ed.refreshTotals();
             if (wasLast)
                 forms::unload(*this);
             else if (cmdNext.Enabled())
                 Navigate(1);
         }
         for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(true);
-        if (val(ed.txtDisPercent.Text()) > 0) {
+        if (ed.discountPercent() > 0) {
             ed.ApplyDiscount();
-            RefreshEditorTotals(ed);
+            ed.refreshTotals();
         }
         if (!Tag().empty() && registerContext().objUserAuditing &&
             suite::UserAuditing(registerContext().objUserAuditing).dataChanged(*this))
@@ -52,17 +53,15 @@ void frmPopupItem::cmdOk_Click() {
 
 bool frmPopupItem::ItemAlreadyInList(long itemId) {
     auto& ed = theEditor();
-    const forms::ListItem* skip = ed.strLineMode == "E" ? ed.lvwBillItems.SelectedItem() : nullptr;
-    for (int i = 1; i <= ed.lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = ed.lvwBillItems.ListItems.Item(i);
-        if (&line != skip && val(line.SubItems(billcol::kItemId)) == itemId) return true;
-    }
+    const forms::ListItem* skip = ed.lineMode() == "E" ? ed.selectedItemLine() : nullptr;
+    for (BillLine line : BillLines(ed.itemLines()))
+        if (&line.item() != skip && line.itemId() == itemId) return true;
     return false;
 }
 
-// The values of columns 0 to 29 for the line on the screen, with tax worked out; false when
-// the line cannot be written (the item's tax category is missing).
-bool frmPopupItem::BuildLineValues(int lineNumber, std::vector<Variant>& values) {
+// Works out the line's tax and block price; false when the line cannot be written (the item's
+// tax category is missing).
+bool frmPopupItem::PrepareLine() {
     objDB_->returnFieldFrom("aItem", "itemrate", "itemid=" + number(itemId_));
     auto& tax = moduleContext();
     tax.TaxPercentage = 0;
@@ -77,39 +76,41 @@ bool frmPopupItem::BuildLineValues(int lineNumber, std::vector<Variant>& values)
     }
     rateWithTax_ = rate + taxPerUnit_;
     amountWithTax_ = amount + packQty * taxPerUnit_;
-    const double block = fnGetBlockPrice(*this);
-
-    values.assign(30, Variant(std::string()));
-    values[0] = Variant(static_cast<long>(lineNumber));
-    values[1] = Variant(txtcode.Text());
-    values[billcol::kDescription] = Variant(txtDesc.Text());
-    values[3] = Variant(cboPack.Text());
-    values[4] = Variant(cboUnit.Text());
-    values[billcol::kPackingQty] = Variant(formatNumber(packQty, "##0.000"));
-    values[6] = Variant(baseUnitName_);
-    values[billcol::kQuantity] = Variant(formatNumber(val(txtQuantity.Text()), "##0.000"));
-    values[billcol::kRate] = Variant(formatNumber(rateWithTax_, "#0.00##"));
-    values[billcol::kAmount] = Variant(formatNumber(amountWithTax_, "##0.00##"));
-    values[billcol::kItemId] = Variant(itemId_);
-    values[billcol::kPackingTypeId] = Variant(selectedData(cboPack));
-    values[billcol::kUnitId] = Variant(selectedData(cboUnit));
-    values[billcol::kActualRate] = Variant(txtActualRate.Text());
-    values[billcol::kReturned] = Variant(0L);
-    values[billcol::kLoadedAmount] = Variant(formatNumber(amountWithTax_, "##0.00##"));
-    values[billcol::kNote] = Variant(txtNotes.Text());
-    values[billcol::kGodownId] = Variant(std::string(" "));
-    values[billcol::kCostPrice] = Variant(txtcostprice.Text());
-    values[billcol::kBlockPrice] = Variant(formatNumber(block, "#0.00##"));
-    values[billcol::kGuarantee] = Variant(txtguarantee.Text());
-    values[billcol::kItemCode] = Variant(txtcode.Text());
-    values[billcol::kFreeQty] = Variant(formatNumber(val(txtFreeQty.Text()), "#0.000"));
-    values[billcol::kTaxPercent] = Variant(numberToText(tax.TaxPercentage));
-    values[billcol::kTaxPerUnit] = Variant(numberToText(taxPerUnit_));
-    values[billcol::kTaxAmount] = Variant(numberToText(taxAmount_));
-    values[billcol::kTaxCategory] = Variant(static_cast<long>(tax.TaxCategoryId));
-    values[billcol::kRateWithoutTax] = Variant(formatNumber(rate, "#0.00##"));
-    values[29] = Variant(formatNumber(amount, "##0.00##"));
+    blockPrice_ = fnGetBlockPrice(*this);
     return true;
+}
+
+void frmPopupItem::WriteLine(BillLine line, int lineNumber) {
+    const auto& tax = moduleContext();
+    line.setLineNumber(lineNumber);
+    line.setCode(txtcode.Text());
+    line.setDescription(txtDesc.Text());
+    line.setPackingName(cboPack.Text());
+    line.setUnitName(cboUnit.Text());
+    line.setPackingQty(val(txtPQty.Text()));
+    line.setBaseUnitName(baseUnitName_);
+    line.setQuantity(val(txtQuantity.Text()));
+    line.setRate(rateWithTax_);
+    line.setAmount(amountWithTax_);
+    line.setItemId(itemId_);
+    line.setPackingTypeId(selectedData(cboPack));
+    line.setUnitId(selectedData(cboUnit));
+    line.setActualRateText(txtActualRate.Text());
+    line.setReturned(false);
+    line.setLoadedAmount(amountWithTax_);
+    line.setNote(txtNotes.Text());
+    line.setNoGodown();
+    line.setCostPriceText(txtcostprice.Text());
+    line.setBlockPrice(blockPrice_);
+    line.setGuarantee(txtguarantee.Text());
+    line.setItemCode(txtcode.Text());
+    line.setFreeQty(val(txtFreeQty.Text()));
+    line.setTaxPercent(tax.TaxPercentage);
+    line.setTaxPerUnit(taxPerUnit_);
+    line.setTaxAmount(taxAmount_);
+    line.setTaxCategory(tax.TaxCategoryId);
+    line.setRateWithoutTax(val(txtRate.Text()));
+    line.setAmountWithoutTax(val(txtAmount.Text()));
 }
 
 void frmPopupItem::AddItemLine() {
@@ -118,10 +119,11 @@ void frmPopupItem::AddItemLine() {
         focusIfPossible(txtBarcode);
         return;
     }
-    auto& ed = theEditor();
-    std::vector<Variant> values;
-    if (!BuildLineValues(ed.lvwBillItems.ListItems.Count() + 1, values)) return;
-    objGen_->insertListViewLine(ed.lvwBillItems, 0, std::move(values));
+    auto& lines = theEditor().itemLines();
+    if (!PrepareLine()) return;
+    objGen_->insertListViewLine(lines, 0, BillLine::blankCells(BillLine::kNewLineColumns));
+    const int added = lines.ListItems.Count();
+    WriteLine(BillLine(lines.ListItems.Item(added)), added);
     RemoveAllocationOf(itemId_, 0);
     WriteAllocation();
 }
@@ -129,7 +131,8 @@ void frmPopupItem::AddItemLine() {
 void frmPopupItem::EditCurrentRow() {
     trap("EditCurrentRow", [&] {
         auto& ed = theEditor();
-        forms::ListItem* line = ed.lvwBillItems.SelectedItem();
+        auto& lines = ed.itemLines();
+        forms::ListItem* line = ed.selectedItemLine();
         if (!line) return;
         if (ItemAlreadyInList(itemId_)) {
             inform("Item already exists");
@@ -137,13 +140,13 @@ void frmPopupItem::EditCurrentRow() {
             return;
         }
         const int position = line->Index();
-        std::vector<Variant> values;
-        if (!BuildLineValues(position, values)) return;
-        values.resize(32, Variant(std::string()));
-        objGen_->deleteListViewLine(ed.lvwBillItems, position);
-        const bool atEnd = position > ed.lvwBillItems.ListItems.Count();
-        objGen_->insertListViewLine(ed.lvwBillItems, atEnd ? 0 : position, std::move(values));
-        ed.lvwBillItems.ListItems.Item(position).setSelected(true);
+        if (!PrepareLine()) return;
+        objGen_->deleteListViewLine(lines, position);
+        const bool atEnd = position > lines.ListItems.Count();
+        objGen_->insertListViewLine(lines, atEnd ? 0 : position,
+                                    BillLine::blankCells(BillLine::kColumns));
+        WriteLine(BillLine(lines.ListItems.Item(position)), position);
+        lines.ListItems.Item(position).setSelected(true);
         // The line's stock places are written afresh: none of its old rows may stay.
         RemoveAllocationOf(editedItemId_ != 0 ? editedItemId_ : itemId_, 0);
         if (itemId_ != editedItemId_) RemoveAllocationOf(itemId_, 0);
@@ -155,62 +158,53 @@ void frmPopupItem::EditCurrentRow() {
 
 // Removes the allocation rows of the item (of one packing when packingTypeId is not 0).
 void frmPopupItem::RemoveAllocationOf(long itemId, long packingTypeId) {
-    auto& all = theEditor().lvwAll;
+    auto& all = theEditor().allocationLines();
     for (int i = all.ListItems.Count(); i >= 1; --i) {
-        const auto& row = all.ListItems.Item(i);
-        if (val(row.column(allcol::kItemId)) != itemId) continue;
-        if (packingTypeId != 0 && val(row.column(allcol::kPackingTypeId)) != packingTypeId)
-            continue;
+        const AllocationRow row(all.ListItems.Item(i));
+        if (row.itemId() != itemId) continue;
+        if (packingTypeId != 0 && row.packingTypeId() != packingTypeId) continue;
         all.ListItems.Remove(i);
     }
 }
 
 void frmPopupItem::WriteAllocation() {
-    auto& ed = theEditor();
+    auto& all = theEditor().allocationLines();
     const auto& tax = moduleContext();
-    for (int g = 1; g <= lvwGodown.ListItems.Count(); ++g) {
-        const auto& row = lvwGodown.ListItems.Item(g);
-        const double baseQty = val(row.SubItems(5));
-        const double packQty = val(row.SubItems(9));
-        const double freeQty = val(row.SubItems(10));
+    for (GodownRow place : GodownRows(lvwGodown)) {
+        const double baseQty = place.chosenBaseQty();
+        const double packQty = place.chosenPackQty();
+        const double freeQty = place.chosenFreeQty();
         if (packQty <= 0 && baseQty <= 0 && freeQty <= 0) continue;
-        std::vector<Variant> v(allcol::kColumns, Variant(std::string()));
-        v[allcol::kGodownId] = Variant(row.SubItems(8));
-        v[allcol::kGodownName] = Variant(row.SubItems(1));
-        v[allcol::kItemId] = Variant(itemId_);
-        v[allcol::kLocationId] = Variant(row.SubItems(6));
-        v[allcol::kLocationName] = Variant(row.SubItems(2));
-        v[allcol::kShipmentId] = Variant(row.SubItems(7));
-        v[allcol::kShipmentNo] = Variant(row.SubItems(3));
-        v[allcol::kAvailableQty] = Variant(row.SubItems(4));
-        v[allcol::kBaseQty] = Variant(row.SubItems(5));
-        v[allcol::kPackingTypeId] = Variant(selectedData(cboPack));
-        v[allcol::kUnitId] = Variant(selectedData(cboUnit));
-        v[allcol::kPackingQty] = Variant(formatNumber(packQty, "#0.00000"));
-        v[allcol::kQuantity] = Variant(formatNumber(baseQty, "#0.00000"));
-        v[allcol::kRate] = Variant(formatNumber(val(txtRate.Text()), "#0.00##"));
-        v[allcol::kActualRate] = Variant(formatNumber(val(txtActualRate.Text()), "#0.00##"));
-        v[allcol::kFreeQty] = Variant(formatNumber(freeQty, "#0.00000"));
-        v[allcol::kTaxPercent] = Variant(numberToText(tax.TaxPercentage));
-        v[allcol::kTaxAmount] = Variant(numberToText(taxAmount_));
-        v[allcol::kTaxCategory] = Variant(static_cast<long>(tax.TaxCategoryId));
-        v[allcol::kCostPrice] = Variant(formatNumber(val(txtcostprice.Text()), "#0.00##"));
-        v[allcol::kAmount] = Variant(formatNumber(val(txtAmount.Text()), "##0.00##"));
-        objGen_->insertListViewLine(ed.lvwAll, 0, std::move(v));
+        objGen_->insertListViewLine(all, 0, AllocationRow::blankCells());
+        AllocationRow row(all.ListItems.Item(all.ListItems.Count()));
+        row.setPlace(place);
+        row.setItemId(itemId_);
+        row.setPackingTypeId(selectedData(cboPack));
+        row.setUnitId(selectedData(cboUnit));
+        row.setPackingQty(packQty);
+        row.setQuantity(baseQty);
+        row.setRate(val(txtRate.Text()));
+        row.setActualRate(val(txtActualRate.Text()));
+        row.setFreeQty(freeQty);
+        row.setTaxPercent(tax.TaxPercentage);
+        row.setTaxAmount(taxAmount_);
+        row.setTaxCategory(tax.TaxCategoryId);
+        row.setCostPrice(val(txtcostprice.Text()));
+        row.setAmount(val(txtAmount.Text()));
     }
 }
 
 // --- navigation
 
 int frmPopupItem::CurrentLinePosition() {
-    auto& list = theEditor().lvwBillItems;
-    for (int i = 1; i <= list.ListItems.Count(); ++i)
-        if (val(list.ListItems.Item(i).SubItems(billcol::kItemId)) == itemId_) return i;
+    auto& list = theEditor().itemLines();
+    for (BillLine line : BillLines(list))
+        if (line.itemId() == itemId_) return line.index();
     return list.SelectedItem() ? list.SelectedItem()->Index() : 1;
 }
 
 void frmPopupItem::Navigate(int step) {
-    const int count = theEditor().lvwBillItems.ListItems.Count();
+    const int count = theEditor().itemLines().ListItems.Count();
     if (count == 0) return;
     const int here = CurrentLinePosition();
     int target = here;

@@ -1,9 +1,12 @@
 // Item entry: selling prices, conversions between packings and base units, cost price, and
 // the packing change.
+#include <optional>
+
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "common/rows/bill_line.h"
+#include "editor/line_entry_host.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
 #include "items/selling_price.h"
@@ -17,14 +20,10 @@ using namespace detail;
 namespace {
 
 // The rate of the editor's line with this item and packing, if there is one.
-const forms::ListItem* lineWith(editor::frmINV& ed, long itemId, long packingId) {
-    for (int i = 1; i <= ed.lvwBillItems.ListItems.Count(); ++i) {
-        const auto& line = ed.lvwBillItems.ListItems.Item(i);
-        if (val(line.SubItems(billcol::kItemId)) == itemId &&
-            val(line.SubItems(billcol::kPackingTypeId)) == packingId)
-            return &line;
-    }
-    return nullptr;
+std::optional<BillLine> lineWith(editor::LineEntryHost& ed, long itemId, long packingId) {
+    for (BillLine line : BillLines(ed.itemLines()))
+        if (line.itemId() == itemId && line.packingTypeId() == packingId) return line;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,8 +52,8 @@ bool frmPopupItem::FetchSellingPrices(bool packingChange) {
         return false;
     }
     if (packingChange) {
-        if (const auto* line = lineWith(theEditor(), itemId_, packing))
-            txtRate.setText(formatNumber(val(line->SubItems(billcol::kRate)), "#0.00##"));
+        if (const auto line = lineWith(theEditor(), itemId_, packing))
+            txtRate.setText(formatNumber(line->rate(), "#0.00##"));
         txtAmount.setText(numberToText(val(txtRate.Text()) * val(txtPQty.Text())));
     }
     ProcQtyConversion();

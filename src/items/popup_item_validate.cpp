@@ -1,7 +1,7 @@
 // Item entry: the checks a line passes before it is accepted.
 #include "common/entry_aids.h"
 #include "common/number_reader.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/block_price.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"

@@ -3,7 +3,7 @@
 #include "common/caller_context.h"
 #include "common/number_reader.h"
 #include "common/settings_file.h"
-#include "editor/frmINV.h"
+#include "editor/line_entry_host.h"
 #include "items/popup_item_internal.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -15,10 +15,9 @@ using namespace detail;
 
 std::string sellingPriceCall(long itemId, long packingTypeId) {
     auto& ed = theEditor();
-    const long customer = selectedData(ed.cboCustomer);
-    const std::string cashAndCurrency = ed.cboBankCash.Visible()
-                                            ? "1, " + number(documentCurrency())
-                                            : "0, " + number(documentCurrency());
+    const int64_t customer = ed.customerId();
+    const std::string cashAndCurrency = ed.bankCashInUse() ? "1, " + number(documentCurrency())
+                                                           : "0, " + number(documentCurrency());
     return "spSellingPriceFetch " + companyId() + ", " + shopId() + ", " + number(customer) + ", " +
            number(itemId) + ", " + number(packingTypeId) + ", " + cashAndCurrency;
 }

@@ -120,8 +120,8 @@ void FrmFetch::Form_Load() {
         const std::string firstLetter =
             objDB_->returnFieldFrom("ashops", "substring(futurevarchar,1,1)", shopCondition())
                 .toString();
-        moduleContext().itemTypeFilter = itemTypeFilterFor(firstLetter);
-        itemStatement_ = fetchItemStatement(moduleContext().itemTypeFilter, ctx.intShopID);
+        moduleContext().shopItemType = firstLetter;
+        itemStatement_ = fetchItemStatement(firstLetter, ctx.intShopID);
     });
 }
 

@@ -1,9 +1,9 @@
 // FrmFetch: sorting and searching the list, as the register does.
+#include "common/data_grid.h"
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
 #include "lookup/FrmFetch.h"
 #include "lookup/fetch_internal.h"
-#include "register/register_sort_search.h"
 
 namespace siq::lookup {
 
@@ -35,9 +35,9 @@ void FrmFetch::cboColNames_Click() {
         const int first = static_cast<int>(cboColNames.ItemData(cboColNames.ListIndex()));
         const int last = lastSortColumn(cboColNames.Text(), first);
         if (optAscend.Value())
-            reg::sortRegisterGrid(flexMaster, first, true, last);
+            sortGrid(flexMaster, first, true, last);
         else if (optDescend.Value())
-            reg::sortRegisterGrid(flexMaster, first, false, last);
+            sortGrid(flexMaster, first, false, last);
         focusIfPossible(cboColNames);
     });
     forms::setScreenPointer(forms::vbDefault);
@@ -48,7 +48,7 @@ void FrmFetch::txtsearch_KeyUp(int keyCode) {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
             focusIfPossible(flexMaster);
         }
-        reg::searchRegisterGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
+        searchGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/data_grid.h"
 #include "platform/forms/flex_grid.h"
-#include "register/register_grid.h"
 
 namespace siq::lookup {
 
@@ -28,14 +28,14 @@ void fillFetchGrid(forms::FlexGrid& grid, ado::Connection& conn, const std::stri
     clearFetchGrid(grid);
     std::vector<size_t> longest;
     try {
-        longest = reg::fillRegisterGrid(grid, conn, statement,
-                                        {.amountColumn = -1, .maxRecords = kMaxFetchRecords});
+        longest =
+            fillGrid(grid, conn, statement, {.amountColumn = -1, .maxRecords = kMaxFetchRecords});
     } catch (...) {
         clearFetchGrid(grid);  // a failed fill leaves the titled empty list
         throw;
     }
     writeTitles(grid);
-    reg::fitColumnWidths(grid, longest);
+    fitColumnWidths(grid, longest);
 }
 
 }  // namespace siq::lookup

@@ -1,6 +1,7 @@
 #include "lookup/fetch_handback.h"
 
 #include "common/number_reader.h"
+#include "common/rows/bill_line.h"
 #include "platform/automation/error.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/registry.h"
@@ -9,8 +10,6 @@
 namespace siq::lookup {
 
 namespace {
-
-constexpr int kLineItemIdColumn = 10;
 
 template <class C>
 C& controlOf(forms::Form& form, std::string_view name) {
@@ -30,10 +29,9 @@ bool itemAlreadyOnDocument(std::string_view itemId) {
     const bool editing = editor->get("strLineMode").toString() == "E";
     const forms::ListItem* skipped = editing ? lines.SelectedItem() : nullptr;
     const double wanted = val(itemId);
-    for (int i = 1; i <= lines.ListItems.Count(); ++i) {
-        const forms::ListItem& line = lines.ListItems.Item(i);
-        if (&line == skipped) continue;
-        if (val(line.column(kLineItemIdColumn)) == wanted) return true;
+    for (BillLine line : BillLines(lines)) {
+        if (&line.item() == skipped) continue;
+        if (static_cast<double>(line.itemId()) == wanted) return true;
     }
     return false;
 }

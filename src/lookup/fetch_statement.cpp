@@ -13,7 +13,7 @@ std::string itemTypeFilterFor(std::string_view firstLetter) {
     return upperAscii(firstLetter) == "B" ? " and a.itemtype ='B'" : " and a.itemtype <>'B'";
 }
 
-std::string fetchItemStatement(std::string_view itemTypeFilter, int32_t shopId) {
+std::string fetchItemStatement(std::string_view shopItemType, int32_t shopId) {
     // The stock condition stays commented out: every item with a stock row is offered,
     // whatever its quantity.
     return std::string("select distinct (a.itemid), a.itemcode, v.itemdescription, ") +
@@ -27,7 +27,7 @@ std::string fetchItemStatement(std::string_view itemTypeFilter, int32_t shopId) 
            " gdnstock.gsitemid=vr.inditemid , " +
            " ashopitemdetail sd Where a.itemid=gdnstock.gsitemid /* and gdnstock.stock - "
            "isnull(qty,0)>0 */ " +
-           " and a.itemID = v.itemID " + std::string(itemTypeFilter) +
+           " and a.itemID = v.itemID " + itemTypeFilterFor(shopItemType) +
            " And a.active=1 and a.itemID = ap.itemID " +
            " And ap.packingtypeid = P.packingtypeid AND a.itemid=sd.itemid and " +
            " sd.shopid= " + ado::sqlNumber(shopId) + " and ap.active = 1";

@@ -13,7 +13,8 @@ std::string itemTypeFilterFor(std::string_view firstLetter);
 
 // The active items of the shop that have a godown stock row, one row per active packing, in the
 // grid's column order.
-std::string fetchItemStatement(std::string_view itemTypeFilter, int32_t shopId);
+// The shop's item-type letter chooses the items (itemTypeFilterFor).
+std::string fetchItemStatement(std::string_view shopItemType, int32_t shopId);
 
 // The column a filter field stands for (any letter case; "Model No" and "ModelNo" alike), or ""
 // for a field that has none.

@@ -24,14 +24,6 @@ bool onlyTheEmptyRow(const forms::FlexGrid& grid) {
 
 }  // namespace
 
-void selectWholeRow(forms::FlexGrid& grid, int row) {
-    grid.setRow(row);
-    grid.setCol(0);
-    grid.setRowSel(row);
-    grid.setColSel(grid.Cols() - 1);
-    grid.setTopRow(row);
-}
-
 void updateRegisterRow(forms::FlexGrid& grid, ado::Connection& conn,
                        const std::string& listStatement, std::string_view condition,
                        std::string_view mode) {

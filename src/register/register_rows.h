@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/data_grid.h"
+
 namespace siq::ado {
 class Connection;
 }
@@ -23,8 +25,7 @@ void updateRegisterRow(forms::FlexGrid& grid, ado::Connection& conn,
 // False when no row holds the document.
 bool markRegisterRow(forms::FlexGrid& grid, std::string_view documentId);
 
-// Selects the whole row and scrolls it to the top.
-void selectWholeRow(forms::FlexGrid& grid, int row);
+using siq::selectWholeRow;
 
 // Rewrites the document's header and detail rows unchanged, in one transaction, so that the
 // database's own processing of them runs again. Rolls back and rethrows on failure.

@@ -1,5 +1,5 @@
 // Deleting lines, the popup menu and the tool tips.
-#include "editor/allocation_columns.h"
+#include "common/rows/allocation_row.h"
 #include "editor_fixture.h"
 #include "platform/forms/input.h"
 
@@ -13,11 +13,11 @@ TEST_F(ListsTest, DeletingTheLastLineDisablesEditAndDelete) {
     addSoldLine(form, "Basmati Rice", 2, 25, "50.00", 1, 4);
     addSoldLine(form, "White Sugar", 1, 16, "16.00", 2, 4);
     auto& all = form.lvwAll.ListItems.Add(-1, "", "1");
-    all.setColumn(editor::allcol::kItemId, "1");
-    all.setColumn(editor::allcol::kPackingTypeId, "4");
+    AllocationRow(all).setItemId(1);
+    AllocationRow(all).setPackingTypeId(4);
     auto& other = form.lvwAll.ListItems.Add(-1, "", "1");
-    other.setColumn(editor::allcol::kItemId, "2");
-    other.setColumn(editor::allcol::kPackingTypeId, "4");
+    AllocationRow(other).setItemId(2);
+    AllocationRow(other).setPackingTypeId(4);
     RefreshEditorTotals(form);
     form.txtAmtReceived.setText("66");
 
@@ -34,7 +34,7 @@ TEST_F(ListsTest, DeletingTheLastLineDisablesEditAndDelete) {
     forms::input::menu(form.mnuDelete);
     EXPECT_EQ(form.lvwBillItems.ListItems.Count(), 1);
     ASSERT_EQ(form.lvwAll.ListItems.Count(), 1);
-    EXPECT_EQ(form.lvwAll.ListItems.Item(1).column(editor::allcol::kItemId), "2");
+    EXPECT_EQ(AllocationRow(form.lvwAll.ListItems.Item(1)).itemId(), 2);
     // The totals follow the remaining line and the amount received is asked again.
     EXPECT_EQ(form.txtAmtReceived.Text(), "");
     EXPECT_EQ(form.txtBillTotal.Text(), "16");

@@ -1,3 +1,4 @@
+#include "lookup/fetch_statement.h"
 #include "lookup_fixture.h"
 
 namespace siq::testing {
@@ -16,12 +17,12 @@ TEST_F(LookupTest, LoadFillsTheListsAndActivationChoosesTheShopsDefaultField) {
     ASSERT_EQ(form.flexMaster.Cols(), 8);
     EXPECT_EQ(form.flexMaster.TextMatrix(0, 5), "Model No");
     EXPECT_EQ(form.flexMaster.TextMatrix(0, 7), "Part_Code");
-    EXPECT_EQ(moduleContext().itemTypeFilter, " and a.itemtype <>'B'");
+    EXPECT_EQ(lookup::itemTypeFilterFor(moduleContext().shopItemType), " and a.itemtype <>'B'");
     forms::unload(form);
 
     auto& second = openLookup(2);
     EXPECT_EQ(second.cboFetch.Text(), "ItemDescription");
-    EXPECT_EQ(moduleContext().itemTypeFilter, " and a.itemtype ='B'");
+    EXPECT_EQ(moduleContext().shopItemType, "B");
 }
 
 TEST_F(LookupTest, ShopsFirstLetterChoosesTypeBItemsOrAllOthers) {

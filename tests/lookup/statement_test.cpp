@@ -49,7 +49,7 @@ TEST(FetchStatementTest, FilterJoinsTheConditionAndQuotesTheText) {
 }
 
 TEST(FetchStatementTest, ItemStatementCarriesFilterAndShopAndKeepsTheStockTestCommentedOut) {
-    const std::string sql = fetchItemStatement(" and a.itemtype ='B'", 2);
+    const std::string sql = fetchItemStatement("B", 2);
     EXPECT_NE(sql.find(" and a.itemID = v.itemID  and a.itemtype ='B' And a.active=1"),
               std::string::npos);
     EXPECT_NE(sql.find(" sd.shopid= 2 and ap.active = 1"), std::string::npos);

@@ -21,6 +21,10 @@ class AllocationRow {
         return std::vector<Variant>(kColumns, Variant(std::string()));
     }
 
+    static void addColumnHeaders(forms::ListView& list) {
+        for (int c = 0; c < kColumns; ++c) list.ColumnHeaders.Add();
+    }
+
     explicit AllocationRow(forms::ListItem& item) : item_(&item) {}
     forms::ListItem& item() const { return *item_; }
 

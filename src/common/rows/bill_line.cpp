@@ -51,6 +51,17 @@ constexpr const char* kAmountTip = "###,###,##0.00######";
 
 }  // namespace
 
+// A column's header is 1-based: header c + 1 heads column c.
+void BillLine::addColumnHeaders(forms::ListView& list) {
+    for (int c = 0; c < kColumns; ++c) list.ColumnHeaders.Add();
+}
+void BillLine::hideCostPrice(forms::ListView& list) {
+    list.ColumnHeaders.Item(kCostPrice + 1).setWidth(0);
+}
+void BillLine::setAmountHeading(forms::ListView& list, std::string heading) {
+    list.ColumnHeaders.Item(kAmount + 1).setText(std::move(heading));
+}
+
 std::vector<Variant> BillLine::blankCells(int columns) {
     return std::vector<Variant>(static_cast<size_t>(columns), Variant(std::string()));
 }

@@ -18,6 +18,11 @@ class BillLine {
     // Blank cells for inserting a line through the general component before filling it.
     static std::vector<Variant> blankCells(int columns = kNewLineColumns);
 
+    // The list's columns, and the headings that follow a column.
+    static void addColumnHeaders(forms::ListView& list);
+    static void hideCostPrice(forms::ListView& list);
+    static void setAmountHeading(forms::ListView& list, std::string heading);
+
     explicit BillLine(forms::ListItem& item) : item_(&item) {}
     forms::ListItem& item() const { return *item_; }
     int index() const { return item_->Index(); }

@@ -14,6 +14,11 @@ constexpr const char* kAmountTip = "###,###,##0.00######";
 
 }  // namespace
 
+void ChargeLine::addColumnHeaders(forms::ListView& list) {
+    for (const char* h : {"Code", "Account", "Description", "Amount", "AccountID"})
+        list.ColumnHeaders.Add(-1, "", h);
+}
+
 std::string ChargeLine::lineNumber() const {
     return item_->column(kLineNumber);
 }

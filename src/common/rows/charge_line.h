@@ -16,6 +16,8 @@ class ChargeLine {
         return std::vector<Variant>(kColumns, Variant(std::string()));
     }
 
+    static void addColumnHeaders(forms::ListView& list);
+
     explicit ChargeLine(forms::ListItem& item) : item_(&item) {}
     forms::ListItem& item() const { return *item_; }
     int index() const { return item_->Index(); }

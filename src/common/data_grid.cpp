@@ -1,0 +1,149 @@
+#include "common/data_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/format.h"
+#include "common/number_reader.h"
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/dispatch.h"
+#include "platform/automation/error.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/list_control.h"
+
+namespace siq {
+
+namespace {
+
+constexpr int kFirstColumnWidth = 960;
+constexpr int kScrollBarAllowance = 315;
+constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
+
+std::string cellText(const Variant& value, bool amount) {
+    if (amount) {
+        const VarType t = value.type();
+        if (t == VarType::Double || t == VarType::Int)
+            return formatNumber(value.toDouble(), "#0.00##");
+        return formatText(trimBlanks(value.toString()), "#0.00##");
+    }
+    if (const std::string* s = value.asString()) return std::string(trimBlanks(*s));
+    return std::string(trimBlanks(value.toString()));
+}
+
+}  // namespace
+
+std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
+                             const std::string& statement, GridFillOptions options) {
+    grid.Clear();
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setColWidth(0, kFirstColumnWidth);
+    grid.setCols(1);
+    grid.setRows(2);
+
+    if (trimBlanks(statement).empty())
+        throw AutomationError(kCommandTextNotSet, "ADODB.Recordset",
+                              "Command text was not set for the command object.");
+    auto rs = conn.Execute(statement);
+    if (!rs || rs->State() != ado::adStateOpen) return {};  // not a query: nothing to list
+    const int cols = rs->FieldCount();
+    grid.setCols(cols);
+    std::vector<size_t> longest(static_cast<size_t>(cols), 0);
+
+    // Rows are gathered first so that the grid grows once.
+    std::vector<std::string> cells;
+    for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read)
+        for (int c = 0; c < cols; ++c) {
+            cells.push_back(cellText(rs->valueAt(c), c == options.amountColumn));
+            longest[c] = std::max(longest[c], cells.back().size());
+        }
+    const int records = static_cast<int>(cells.size() / std::max(cols, 1));
+    grid.setRows(std::max(2, records + 1));
+    size_t next = 0;
+    for (int r = 1; r <= records; ++r)
+        for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, std::move(cells[next++]));
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(c, c == options.amountColumn ? forms::flexAlignRightCenter
+                                                          : forms::flexAlignLeftCenter);
+    return longest;
+}
+
+void fitColumnWidths(forms::FlexGrid& grid, const std::vector<size_t>& longest) {
+    const int cols = grid.Cols();
+    for (int c = 0; c < cols && c < static_cast<int>(longest.size()); ++c) {
+        const int wanted = static_cast<int>(longest[c]) * kTwipsPerCharacter;
+        if (wanted > grid.ColWidth(c) || (c > 0 && grid.ColWidth(c) < 0))
+            grid.setColWidth(c, wanted);
+    }
+    if (cols < 2) return;
+    long total = 0;
+    for (int c = 1; c < cols; ++c) total += std::max(0, grid.ColWidth(c));
+    if (total < grid.Width() - kScrollBarAllowance) {
+        const double share = static_cast<double>(grid.Width() - total) / (cols - 1);
+        for (int c = 1; c < cols; ++c)
+            grid.setColWidth(
+                c, std::max(0, grid.ColWidth(c)) + static_cast<int>(std::nearbyint(share)));
+    }
+}
+
+void sortGrid(forms::FlexGrid& grid, int column, bool ascending, int lastColumn) {
+    grid.setCol(column);
+    const bool numeric = isNumericText(grid.Text());
+    if (lastColumn > column) grid.setColSel(lastColumn);
+    if (ascending)
+        grid.setSort(numeric ? forms::flexSortGenericAscending : forms::flexSortStringAscending);
+    else
+        grid.setSort(numeric ? forms::flexSortGenericDescending : forms::flexSortStringDescending);
+}
+
+int findGridRow(forms::FlexGrid& grid, int column, std::string_view text) {
+    // The halving below must walk the rows in the order they were sorted in. Letters are
+    // compared in any case, so the rows are ordered in any case too (case-sensitively "Zeta"
+    // stands before "abc", and "abc" could never be found); a numeric cell matches a number
+    // of the same value, but the walk itself follows the text order.
+    grid.setCol(column);
+    grid.setSort(forms::flexSortStringNoCaseAscending);
+
+    const bool wantedIsNumber = isNumericText(text);
+    const double wantedNumber = wantedIsNumber ? val(text) : 0;
+    const std::string wantedText = lowerAscii(text);
+    int low = grid.FixedRows(), high = grid.Rows() - 1, found = 0;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const std::string& cell = grid.TextMatrix(mid, column);
+        const std::string_view cut = trimBlanks(cell).substr(0, text.size());
+        int order = lowerAscii(cut).compare(wantedText);
+        if (order != 0 && wantedIsNumber && isNumericText(cell) && isNumericText(cut) &&
+            val(cut) == wantedNumber)
+            order = 0;
+        if (order == 0) {
+            found = mid;  // a match: an earlier one may still stand above it
+            high = mid - 1;
+        } else if (order < 0) {
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return found;
+}
+
+void searchGrid(forms::FlexGrid& grid, const forms::ListControl& searchColumns,
+                std::string_view text) {
+    if (searchColumns.ListIndex() < 0 || text.empty()) return;
+    const int column = static_cast<int>(searchColumns.ItemData(searchColumns.ListIndex()));
+    if (const int row = findGridRow(grid, column, text)) selectWholeRow(grid, row);
+}
+
+void selectWholeRow(forms::FlexGrid& grid, int row) {
+    grid.setRow(row);
+    grid.setCol(0);
+    grid.setRowSel(row);
+    grid.setColSel(grid.Cols() - 1);
+    grid.setTopRow(row);
+}
+
+}  // namespace siq
