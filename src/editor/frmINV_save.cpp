@@ -81,13 +81,13 @@ int64_t frmINV::WriteDocument() {
 
 void frmINV::RefreshRegister(int64_t invoiceId) {
     auto* reg = dynamic_cast<RegisterRowsLink*>(forms::findLoaded("FrmMaster"));
-    if (!reg) return;
     const std::string id = std::to_string(invoiceId);
-    reg->UpdateRegisterRow("ihInvoiceId=" + id, id);
+    if (reg) reg->UpdateRegisterRow("ihInvoiceId=" + id, id);
+    // A saved return before despatch is an existing document, with or without a register.
     if (callerContext().strInvoiceType == "RB" && registerContext().strMode == "N" &&
         lngReturnedInvoiceID > 0) {
         registerContext().strMode = std::string("E");
-        reg->MarkRegisterRow(std::to_string(lngReturnedInvoiceID));
+        if (reg) reg->MarkRegisterRow(std::to_string(lngReturnedInvoiceID));
     }
 }
 
