@@ -50,7 +50,8 @@ CREATE TABLE losSIQuotationHeader (
     PRIMARY KEY (ihShopId, ihInvoiceId)
 );
 CREATE INDEX ixHeaderShopDate ON losSIQuotationHeader (ihShopId, ihInvoiceDate);
-CREATE INDEX ixHeaderShopNo ON losSIQuotationHeader (ihShopId, ihInvoiceNo);
+-- A document number is the shop's own: no fault anywhere may store it twice.
+CREATE UNIQUE INDEX ixHeaderShopNo ON losSIQuotationHeader (ihShopId, ihInvoiceNo);
 CREATE INDEX ixHeaderCustomer ON losSIQuotationHeader (ihCustomerId);
 
 CREATE TABLE losSIQuotationDetail (

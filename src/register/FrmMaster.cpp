@@ -93,7 +93,7 @@ void FrmMaster::hookEvents() {
     optDescend.Click = [this] { optDescend_Click(); };
     txtsearch.KeyUp = [this](int& k, int) { txtsearch_KeyUp(k); };
     txtsearch.KeyPress = [this](int& k) { txtsearch_KeyPress(k); };
-    flexMaster.KeyDown = [this](int& k, int) { flexMaster_KeyDown(k); };
+    flexMaster.KeyDown = [this](int& k, int shift) { flexMaster_KeyDown(k, shift); };
     flexMaster.KeyUp = [this](int& k, int) { flexMaster_KeyUp(k); };
     flexMaster.DblClick = [this] { flexMaster_DblClick(); };
     flexMaster.MouseUp = [this](int button, int, float, float) { flexMaster_MouseUp(button); };
@@ -308,9 +308,10 @@ void FrmMaster::txtsearch_KeyPress(int& keyAscii) {
 
 // --- grid keys and mouse
 
-void FrmMaster::flexMaster_KeyDown(int keyCode) {
+void FrmMaster::flexMaster_KeyDown(int keyCode, int shift) {
     trap("flexMaster_KeyDown", [&] {
-        if (keyCode == forms::vbKeyReturn) {
+        // Ctrl+Enter is the screen's new-document key, not an edit.
+        if (keyCode == forms::vbKeyReturn && shift == 0) {
             if (enterDown_) return;
             enterDown_ = true;
             // Enter goes through the same right as the button.

@@ -86,7 +86,7 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     void optDescend_Click();
     void txtsearch_KeyUp(int keyCode);
     void txtsearch_KeyPress(int& keyAscii);
-    void flexMaster_KeyDown(int keyCode);
+    void flexMaster_KeyDown(int keyCode, int shift);
     void flexMaster_KeyUp(int keyCode);
     void flexMaster_DblClick();
     void flexMaster_MouseUp(int button);

@@ -181,10 +181,21 @@ TEST_F(HeaderTest, CloseAsksOnlyWhenSomethingChanged) {
     host.queueAnswer("Save Changes?", forms::vbCancel);
     EXPECT_FALSE(forms::input::close(form));
     EXPECT_EQ(host.boxes().back().defaultButton, forms::vbDefaultButton2);
-    host.queueAnswer("Save Changes?", forms::vbYes);  // no save yet: stays like Cancel
-    EXPECT_FALSE(forms::input::close(form));
     host.queueAnswer("Save Changes?", forms::vbNo);
     EXPECT_TRUE(forms::input::close(form));
+}
+
+// Yes runs the OK action: the document is saved and the screen closes.
+TEST_F(HeaderTest, SaveChangesYesSavesAndCloses) {
+    auto& form = openEditor();
+    addSoldLine(form, "Basmati Rice", 2, 25, "50.00", 1, 4);
+    host.queueAnswer("Save Changes?", forms::vbYes);
+    host.queueAnswer("Do you want to print bill ?", forms::vbNo);
+    forms::input::close(form);
+    EXPECT_EQ(forms::findLoaded("frmINV"), nullptr);
+    auto rs = callerContext().adocon->Execute(
+        "select count(*) from losSIQuotationDetail where idShopId=1 and idInvoiceId=9");
+    EXPECT_EQ(rs->Fields(0).Value().toInt(), 1);
 }
 
 TEST_F(HeaderTest, ALineScreensChangeCountsForTheCloseQuestion) {

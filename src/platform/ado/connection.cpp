@@ -56,6 +56,12 @@ Backend& Connection::backend() {
     return *backend_;
 }
 
+void Connection::wrapBackend(
+    const std::function<std::unique_ptr<Backend>(std::unique_ptr<Backend>)>& wrap) {
+    if (!backend_) raise(kObjectClosed, "Operation is not allowed when the object is closed.");
+    backend_ = wrap(std::move(backend_));
+}
+
 void Connection::BeginTrans() {
     Backend& b = backend();
     if (b.inTransaction())

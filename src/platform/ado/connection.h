@@ -1,5 +1,6 @@
 #pragma once
 // A database connection that takes T-SQL text, as the screens send it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ class Connection : public siq::DispatchObject {
 
     // For the data-access classes of this folder: raises when the connection is not open.
     Backend& backend();
+    // Puts a backend that forwards to the open one in its place (tests wrap it to fail a
+    // chosen write). The wrapper owns the backend it is given. Raises when not open.
+    void wrapBackend(const std::function<std::unique_ptr<Backend>(std::unique_ptr<Backend>)>& wrap);
 
   private:
     void registerMembers();

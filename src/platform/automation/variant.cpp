@@ -1,5 +1,7 @@
 #include "platform/automation/variant.h"
 
+#include <optional>
+
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
 
@@ -164,7 +167,20 @@ std::string dateToIso(Date d) {
     return buf;
 }
 
+namespace {
+thread_local std::optional<Date> fixedNow;
+}  // namespace
+
+void fixNow(Date d) {
+    fixedNow = d;
+}
+
+void releaseNow() {
+    fixedNow.reset();
+}
+
 Date now() {
+    if (fixedNow) return *fixedNow;
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);

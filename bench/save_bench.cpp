@@ -1,0 +1,280 @@
+// A new 200-line document saved through the editor's OK action, against raw SQLite inserting
+// the same header, lines and charge in one transaction; and a 200-line document opened for
+// edit through the register, against raw reads of its rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/caller_context.h"
+#include "common/module_context.h"
+#include "common/rows/bill_line.h"
+#include "common/rows/charge_line.h"
+#include "demo/demo_database.h"
+#include "editor/frmINV.h"
+#include "platform/ado/connection.h"
+#include "platform/automation/app_folder.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/headless_host.h"
+#include "platform/forms/registry.h"
+#include "procedures/shop_procedures.h"
+#include "register/FrmMaster.h"
+#include "suite/register_components.h"
+#include "suite/user_auditing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kLines = 200;
+
+struct Workspace {
+    std::filesystem::path dir;
+    std::shared_ptr<siq::ado::Connection> conn = std::make_shared<siq::ado::Connection>();
+    sqlite3* raw = nullptr;
+    siq::forms::HeadlessHost host;
+    siq::forms::HostScope scope{host};
+
+    Workspace() {
+        dir = std::filesystem::temp_directory_path() /
+              ("siq_save_bench_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        siq::demo::createWorkspace(dir.string());
+        siq::setAppFolder(dir.string());
+        conn->Open("sqlite:" + (dir / "shop.db").string());
+        siq::suite::registerSuiteComponents();
+        siq::registerShopProcedures();
+        siq::editor::frmINV::registerForm();
+        siq::reg::FrmMaster::registerForm();
+        auto& ctx = siq::callerContext();
+        ctx.adocon = conn;
+        ctx.intUserID = 1;
+        ctx.intShopID = 1;
+        ctx.intcompanyid = 1;
+        ctx.intFinancialID = 2;
+        ctx.intinterfaceid = 5010;
+        ctx.strInvoiceType = "Q";
+        ctx.ProcessDate = siq::today();
+        ctx.MsgboxTitle = "Special Invoice";
+        siq::suite::UserAuditing audit;
+        audit.openObject(ctx.adocon, 1, 1, 5010, siq::now());
+        siq::registerContext().objUserAuditing = audit.object();
+        sqlite3_open((dir / "shop.db").string().c_str(), &raw);
+        sqlite3_busy_timeout(raw, 5000);
+        // The same durability settings as the component's own connection.
+        sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    }
+    // Runs after the thread's own state is gone: touches none of it.
+    ~Workspace() {
+        sqlite3_close(raw);
+        conn->Close();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+Workspace& ws() {
+    static Workspace w;
+    return w;
+}
+
+int64_t itemOf(int line) {
+    return 1 + line % 40;
+}
+
+// The editor of a new document with 200 lines and a charge, as a person leaves it before OK.
+siq::editor::frmINV& filledEditor() {
+    siq::registerContext().strMode = "N";
+    auto& form = siq::forms::get<siq::editor::frmINV>();
+    form.Show();
+    form.cboCustomer.selectByItemData(1);
+    form.chkCash.setValue(1);
+    form.txtRefno.setText("BENCH");
+    for (int i = 0; i < kLines; ++i) {
+        auto& added = form.lvwBillItems.ListItems.Add(-1, "", "");
+        siq::BillLine line(added);
+        line.setLineNumber(added.Index());
+        line.setPackingQty(2);
+        line.setQuantity(2);
+        line.setRate(10.6);
+        line.setAmount(21.2);
+        line.setItemId(itemOf(i));
+        line.setPackingTypeId(1);
+        line.setUnitId(1);
+        line.setActualRate(10);
+        line.setReturned(false);
+        line.setNoGodown();
+        line.setCostPrice(7);
+        line.setBlockPrice(9);
+        line.setTaxPercent(6);
+        line.setTaxAmount(1.2);
+        line.setTaxCategory(1);
+        line.setRateWithoutTax(10);
+    }
+    auto& charge = form.lvwOthers.ListItems.Add(-1, "", "1");
+    siq::ChargeLine c(charge);
+    c.setDescription("Delivery");
+    c.setAmount(12.5);
+    c.setAccountId(14);
+    form.txtInvoiceAmount.setText("4240.00");
+    return form;
+}
+
+void okAction(siq::editor::frmINV& form) {
+    ws().host.queueAnswer("Do you want to print bill ?", siq::forms::vbNo);
+    form.cmdOk_Click();
+    if (siq::forms::findLoaded("frmINV")) std::fprintf(stderr, "the save did not close\n");
+}
+
+int64_t rawNextId = 1000000;
+
+void exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(ws().raw, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "raw: %s\n", error ? error : "?");
+        sqlite3_free(error);
+    }
+}
+
+// The same rows the OK action stores, inserted with prepared statements in one transaction.
+void rawSave() {
+    sqlite3* raw = ws().raw;
+    const int64_t id = ++rawNextId;
+    exec("BEGIN IMMEDIATE");
+    sqlite3_stmt* h = nullptr;
+    sqlite3_prepare_v2(
+        raw,
+        "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, ihInvoiced, "
+        "ihCreatedTime, ihPosted, ihUserId, ihCustomerCardNo, ihSalespersonId, ihReferenceNo, "
+        "ihAddress, ihInvoiceDate, ihCustomerId, ihDepartmentID, ihTransFinished, ihNoOfDetails, "
+        "ihProforma, ihInvoiceAmount, ihDiscount, ihDiscountAccID, ihCashInvoice, "
+        "ihBankCashAccID, ihSalesAccID, ihChequeNo, ihDueDate, ihRemarks, ihFinancialID, "
+        "ihCancelled, ihCompanyID, ihGoodsReturned, ihDepExRate, ihExchangeRate, "
+        "ihExchangeRates, ihCustomerName) values (1, ?, ?, 0, '2026-12-13 10:00:00', 0, 1, "
+        "'100001', NULL, 'BENCH', 'Counter Sales', '2026-12-13 00:00:00', 1, 2, 0, 0, 0, "
+        "'4240.00', '0.00', NULL, 1, 10, 6, '', '2026-12-13 00:00:00', '', 2, 0, 1, 0, 1, 1, "
+        "'1:1:', 'Walk-in Customer')",
+        -1, &h, nullptr);
+    sqlite3_bind_int64(h, 1, id);
+    const std::string number = "RAW" + std::to_string(id);
+    sqlite3_bind_text(h, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(h);
+    sqlite3_finalize(h);
+    sqlite3_stmt* d = nullptr;
+    sqlite3_prepare_v2(
+        raw,
+        "insert into losSIQuotationDetail (idShopId, idInvoiceId, idItemId, idPackingTypeId, "
+        "idPUnitId, idPQuantity, idQuantity, idUnitPrice, idActualUnitPrice, idGodownId, "
+        "locationid, shipmentid, reqqty, idFreeQuantity, idCostPrice, idDescription, "
+        "idBlockPrice, idGuarantee, idItemTaxPercentage, idItemTaxAmount, idItemTaxCategory) "
+        "values (1, ?, ?, 1, 1, '2.000', '2.000', '21.2000', '10.0000', 1, 1, 1, '0.000', "
+        "'0.000', '7.0000', '', '9.0000', '', '6.00', '1.2000', 1)",
+        -1, &d, nullptr);
+    for (int i = 0; i < kLines; ++i) {
+        sqlite3_bind_int64(d, 1, id);
+        sqlite3_bind_int64(d, 2, itemOf(i));
+        sqlite3_step(d);
+        sqlite3_reset(d);
+    }
+    sqlite3_finalize(d);
+    sqlite3_stmt* o = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "insert into losSpecialOC (ioShopId, ioInvoiceId, ioAccID, ioDescription, "
+                       "ioAmount, ioCompanyId) values (1, ?, 14, 'Delivery', '12.5000', 1)",
+                       -1, &o, nullptr);
+    sqlite3_bind_int64(o, 1, id);
+    sqlite3_step(o);
+    sqlite3_finalize(o);
+    exec("COMMIT");
+}
+
+void BM_Save200LinesThroughOkVsRawInserts(benchmark::State& state) {
+    ws();
+    double raw = 0, ours = 0;
+    for (auto _ : state) {
+        auto& form = filledEditor();
+        auto t0 = Clock::now();
+        rawSave();
+        auto t1 = Clock::now();
+        okAction(form);
+        auto t2 = Clock::now();
+        raw += std::chrono::duration<double>(t1 - t0).count();
+        ours += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n * 1000;
+    state.counters["ok_ms"] = ours / n * 1000;
+    state.counters["ratio"] = ours / raw;
+    std::printf("ratio save 200 lines through OK %.2fx\n", ours / raw);
+}
+BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// Raw reads of what opening shows: the header, its lines and its charges.
+void rawOpen(int64_t id) {
+    const std::string where = " where ihShopId=1 and ihInvoiceId=" + std::to_string(id);
+    long bytes = 0;
+    for (const std::string& sql :
+         {"select * from losSIQuotationHeader" + where,
+          "select * from losSIQuotationDetail where idShopId=1 and idInvoiceId=" +
+              std::to_string(id) + " order by idItemId",
+          "select * from losSpecialOC where ioShopId=1 and ioInvoiceId=" + std::to_string(id)}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(ws().raw, sql.c_str(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                sqlite3_column_text(st, c);
+                bytes += sqlite3_column_bytes(st, c);
+            }
+        sqlite3_finalize(st);
+    }
+    benchmark::DoNotOptimize(bytes);
+}
+
+void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
+    ws();
+    // One saved 200-line document, listed in the register and selected.
+    okAction(filledEditor());
+    auto& reg = static_cast<siq::reg::FrmMaster&>(siq::forms::byName("FrmMaster"));
+    const int row = reg.flexMaster.Rows() - 1;
+    const int64_t id = std::stoll(reg.flexMaster.TextMatrix(row, 0));
+    Clock::time_point shown;
+    ws().host.setPump([&] {
+        shown = Clock::now();
+        auto* editor = siq::forms::findLoaded("frmINV");
+        if (editor) siq::forms::unload(*editor, siq::forms::vbFormCode);
+        return true;
+    });
+    double raw = 0, ours = 0;
+    for (auto _ : state) {
+        reg.flexMaster.setRow(row);
+        auto t0 = Clock::now();
+        rawOpen(id);
+        auto t1 = Clock::now();
+        reg.CmdEdit.raiseClick();
+        raw += std::chrono::duration<double>(t1 - t0).count();
+        ours += std::chrono::duration<double>(shown - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(shown - t1).count());
+    }
+    ws().host.setPump(nullptr);
+    siq::forms::unloadAll();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n * 1000;
+    state.counters["open_ms"] = ours / n * 1000;
+    state.counters["ratio"] = ours / raw;
+    std::printf("open 200 lines for edit %.1f ms, raw reads %.2f ms (%.1fx)\n", ours / n * 1000,
+                raw / n * 1000, ours / raw);
+}
+BENCHMARK(BM_Open200LinesForEditVsRawReads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace

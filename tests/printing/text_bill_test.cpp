@@ -1,0 +1,246 @@
+#include <algorithm>
+
+#include "bill_fixture.h"
+#include "printing/bill_lines.h"
+
+namespace siq::testing {
+namespace {
+
+using printing::BillWidths;
+
+size_t pageCount(const std::vector<std::string>& lines) {
+    return 1 + std::count(lines.begin(), lines.end(), std::string("\x0c"));
+}
+
+TEST_F(BillTest, ThreeLinesAtWidth80) {
+    addLine(2, 100, 50, 2, "A description of forty characters, long");
+    addLine(1.5, 30, 20, 1.5);
+    addLine(4, 80, 20, 4);
+    setAmount(190);  // 100 + 30 + 80 = 210 at actual prices: a discount of 20
+    const auto lines = print();
+    expectGolden("three_lines_w80.txt");
+
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Descrpition") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end());
+    for (auto it = heading; it != heading + 5; ++it)  // heading, separator, three details
+        EXPECT_EQ(it->size(), 80u) << *it;
+    // cut to D - 1 = 32 characters
+    EXPECT_EQ(heading[4].substr(5, 34), " A description of forty character ");
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(BillTest, ALongBillRunsOverThreePagesWithTheFooterOnEach) {
+    setting("noofrecords", "30");
+    setting("printfooterineachpage", "1");
+    singleLineAddress();
+    for (int i = 1; i <= 18; ++i) addLine(1, i, i, 1, "Line " + std::to_string(i));
+    setAmount(171);
+    const auto lines = print();
+    expectGolden("three_pages.txt");
+    EXPECT_EQ(pageCount(lines), 3u);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("Sl.No") != std::string::npos; }),
+        3);
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("manager - ") != std::string::npos; }),
+              3);
+    // every page fits the page length
+    size_t pageLines = 0;
+    for (const auto& l : lines) {
+        if (l == "\x0c") {
+            EXPECT_LE(pageLines, 30u);
+            pageLines = 0;
+        } else {
+            pageLines += 1 + std::count(l.begin(), l.end(), '\n');
+        }
+    }
+    EXPECT_LE(pageLines, 30u);
+}
+
+TEST_F(BillTest, AReturnedLineAndANegativeTotalPrintInParentheses) {
+    conn->Execute("update aShops set miscsettings13 = 'x' where ShopId = 1");  // P off
+    addLine(2, 20, 10, 2);
+    addLine(1, 32.5, 32.5, -1, "Returned goods");
+    setAmount(-12.5);
+    const auto lines = print();
+    expectGolden("negative.txt");
+    const std::string text = readOutput("bill.prn");
+    EXPECT_NE(text.find("(32.50)\r\n"), std::string::npos);
+    EXPECT_NE(text.find("(12.50)\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("DISCOUNT"), std::string::npos);  // (20 - 32.5) + 12.5 = 0
+}
+
+TEST_F(BillTest, ADiscountOfZeroPrintsNoDiscountLine) {
+    addLine(2, 100, 50, 2);
+    setAmount(100);
+    print();
+    EXPECT_EQ(readOutput("bill.prn").find("DISCOUNT"), std::string::npos);
+    setAmount(99.5);
+    print();
+    EXPECT_NE(readOutput("bill.prn").find("  DISCOUNT"), std::string::npos);
+}
+
+TEST_F(BillTest, TotalHeadCountCutsAndPadsTheHeader) {
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    setting("totalheadcount", "5");
+    print();
+    EXPECT_EQ(printing::billState().H, 5);  // company, 2 addresses, shop, address: cut at 5
+    setting("PrintCompanyName", "0");
+    setting("linesafteraddress", "0");
+    print();
+    EXPECT_EQ(printing::billState().H, 5);  // shop, address, tel, ref, blank: cut at 5
+    setting("totalheadcount", "12");
+    setting("linesafterheader", "1");
+    const auto lines = print();
+    EXPECT_EQ(printing::billState().H, 12);  // 8 lines, padded with blanks to 12
+    expectGolden("header_padded.txt");
+}
+
+TEST_F(BillTest, FooterAlignmentsAreCaseSensitive) {
+    conn->Execute(
+        "update aShopPrintMessages set Allignment = 'l' where ShopId = 1 and MessageId = 2 "
+        "and TransType = 'DINV'");
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    const auto lines = print();
+    const auto thanks = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Thank you for shopping with us") != std::string::npos;
+    });
+    ASSERT_NE(thanks, lines.end());
+    EXPECT_EQ(*thanks, std::string(25, ' ') + "Thank you for shopping with us");
+    EXPECT_EQ(thanks[1], "");
+    EXPECT_EQ(thanks[2], std::string(80 - 15, ' ') + "www.example.com");
+}
+
+TEST_F(BillTest, PageWidthIsTrimmedAndLettersStopThePrint) {
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    setting("pagewidth", "80 ");
+    print();
+    EXPECT_EQ(errorLog(), "");
+    std::filesystem::remove(folder / "bill.prn");
+    setting("pagewidth", "eighty");
+    print();
+    EXPECT_NE(errorLog().find("PrintBill "), std::string::npos);
+    EXPECT_NE(errorLog().find("Type mismatch"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "bill.prn"));
+    EXPECT_EQ(printing::billState().output, nullptr);
+}
+
+TEST_F(BillTest, TheFooterReservationCountsThePrintedMessages) {
+    // 3 'DINV' messages and no 'pos' one: counting 'pos' would put every line on one page
+    // and run the footer 3 lines past it.
+    conn->Execute("delete from aShopPrintMessages where TransType = 'pos'");
+    setting("noofrecords", "30");
+    singleLineAddress();
+    for (int i = 1; i <= 6; ++i) addLine(1, i, i, 1, "Line " + std::to_string(i));
+    setAmount(20);  // a discount of 1: the discount line and its separator print
+    const auto lines = print();
+    expectGolden("dinv_footer.txt");
+    size_t pageLines = 0;
+    for (const auto& l : lines) {
+        if (l == "\x0c") {
+            EXPECT_LE(pageLines, 30u);
+            pageLines = 0;
+        } else {
+            pageLines += 1 + std::count(l.begin(), l.end(), '\n');
+        }
+    }
+    EXPECT_LE(pageLines, 30u) << "the last page with its footer";
+}
+
+TEST_F(BillTest, NoPrintableLineIsLoggedWithTheOutputClosed) {
+    setAmount(10);
+    print();
+    EXPECT_NE(errorLog().find("PrintBill "), std::string::npos);
+    EXPECT_EQ(readOutput("bill.prn"), "");
+    EXPECT_EQ(printing::billState().output, nullptr);
+}
+
+TEST_F(BillTest, APortThatIsAFolderIsLoggedWithTheOutputClosed) {
+    std::filesystem::create_directories(folder / "spool");
+    setting("port", "spool");
+    addLine(1, 10, 10, 1);
+    print();
+    EXPECT_NE(errorLog().find("PrintBill "), std::string::npos);
+    EXPECT_NE(errorLog().find("Path/File access error"), std::string::npos);
+    EXPECT_EQ(printing::billState().output, nullptr);
+}
+
+TEST_F(BillTest, AHeaderErrorIsLoggedAndThePrintGoesOn) {
+    conn->Execute("update acustomermaster set cityid = 999 where customerid = 2");
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    const auto lines = print();
+    EXPECT_NE(errorLog().find("HeaderPrint "), std::string::npos);
+    EXPECT_EQ(errorLog().find("PrintBill "), std::string::npos);
+    EXPECT_NE(readOutput("bill.prn").find("BILL TOTAL"), std::string::npos);
+}
+
+TEST_F(BillTest, ToScreenPrintsToTheTextToScreenFile) {
+    setting("printtoscreen", "1");
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    printing::PrintBill(kDocument);
+    EXPECT_FALSE(std::filesystem::exists(folder / "bill.prn"));
+    EXPECT_NE(readOutput("Direct.txt").find("BILL TOTAL"), std::string::npos);
+}
+
+TEST(BillLinesTest, SeparatorAndPads) {
+    struct Case {
+        long W, spaces;
+        std::string line;
+    };
+    for (const Case& c : {Case{80, 0, std::string(80, '-')}, Case{1, 1, ""}, Case{1, 0, ""},
+                          Case{5, 1, "- -"}, Case{3, 1, "- -"}, Case{2, 1, ""}, Case{0, 0, ""}}) {
+        EXPECT_EQ(printing::separatorLine(c.W, c.spaces), c.line) << c.W << " " << c.spaces;
+    }
+    const std::string spaced = printing::separatorLine(80, 1);
+    EXPECT_EQ(spaced.size(), 79u);
+    EXPECT_EQ(std::count(spaced.begin(), spaced.end(), '-'), 40);
+    EXPECT_EQ(printing::Blanks(-3), "");
+    EXPECT_EQ(printing::CenterText("  ab  ", 10),
+              "    "
+              "  ab  ");
+    EXPECT_EQ(printing::CenterText("abcdefghijkl", 10), "abcdefghijkl");
+    EXPECT_EQ(printing::leftText("caf\xc3\xa9s", 4), "caf\xc3\xa9");
+    EXPECT_EQ(printing::textLength("caf\xc3\xa9"), 4u);
+}
+
+}  // namespace
+}  // namespace siq::testing
+
+namespace siq::testing {
+namespace {
+
+TEST_F(BillTest, SpaceInLineCodeShapesEverySeparator) {
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    struct Case {
+        const char *width, *spaces;
+        std::string separator;
+    };
+    std::string spaced = "-";
+    for (int i = 1; i < 40; ++i) spaced += " -";
+    for (const Case& c : {Case{"80", "0", std::string(80, '-')}, Case{"80", "1", spaced},
+                          Case{"1", "1", ""}, Case{"1", "0", ""}}) {
+        setting("pagewidth", c.width);
+        setting("spaceinlinecode", c.spaces);
+        const auto lines = print();
+        const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Descrpition") != std::string::npos;
+        });
+        ASSERT_NE(heading, lines.end());
+        EXPECT_EQ(heading[-1], c.separator) << c.width << "/" << c.spaces;
+        EXPECT_EQ(heading[1], c.separator) << c.width << "/" << c.spaces;
+    }
+    EXPECT_EQ(errorLog(), "");
+}
+
+}  // namespace
+}  // namespace siq::testing
