@@ -38,9 +38,11 @@ TEST_F(ReturnSaveTest, AfterDespatchPostsTheStockOnceAcrossSaves) {
     ed.chktransFinished.setValue(1);
     save(ed);
     ASSERT_EQ(errorLog(), "");
-    const std::string id = first("select max(ihInvoiceId) from losSIQuotationHeader where ihShopId = 1");
-    EXPECT_EQ(first("select count(*) from mosStockPosting where spShopId = 1 and spInvoiceId = " + id),
-              "1");
+    const std::string id =
+        first("select max(ihInvoiceId) from losSIQuotationHeader where ihShopId = 1");
+    EXPECT_EQ(
+        first("select count(*) from mosStockPosting where spShopId = 1 and spInvoiceId = " + id),
+        "1");
     EXPECT_DOUBLE_EQ(std::stod(first(stock)), before + 5);
 
     // Opened again and saved: its returned lines are rewritten, the stock is not posted twice.
@@ -54,10 +56,12 @@ TEST_F(ReturnSaveTest, AfterDespatchPostsTheStockOnceAcrossSaves) {
     save(again);
     ASSERT_EQ(errorLog(), "");
     EXPECT_EQ(first("select count(*) from losSIQuotationDetail where idShopId = 1 and idRateType "
-                    "= 1 and idInvoiceId = " + id),
+                    "= 1 and idInvoiceId = " +
+                    id),
               "1");
-    EXPECT_EQ(first("select count(*) from mosStockPosting where spShopId = 1 and spInvoiceId = " + id),
-              "1");
+    EXPECT_EQ(
+        first("select count(*) from mosStockPosting where spShopId = 1 and spInvoiceId = " + id),
+        "1");
     EXPECT_DOUBLE_EQ(std::stod(first(stock)), before + 5);
 }
 
