@@ -80,7 +80,7 @@ void frmINV::layoutControls() {
     lvwAll.setVisible(false);
     // Row 0 of both grids is their heading; the item's columns are those the return path and
     // the location check read.
-    for (auto* grid : {&flxLocations, &flxexpiry}) {
+    for (auto* grid : {&flxLocations, &flxexpiry, &flxExpiryFromGdn}) {
         grid->setCols(8);
         grid->setRows(1);  // the heading only, until a return adds rows
         grid->setVisible(false);
@@ -108,9 +108,13 @@ void frmINV::hookEvents() {
     // Enter moves on in the single-line boxes and lists that have no Enter of their own.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &cboCustomer, &txtCustomerName, &cboSalesperson, &cboBankCash, &txtChequeNo,
-             &cboCurrency, &txtExchangeRate, &txtBillNo, &txtRefno, &cboProforma, &txtReturnNo,
-             &cboDiscountAcc, &txtDiscAmt, &txtdiscount})
+             &cboCurrency, &txtExchangeRate, &txtBillNo, &txtRefno, &cboProforma, &cboDiscountAcc,
+             &txtDiscAmt, &txtdiscount})
         c->KeyPress = [](int& keyAscii) { EnterToTab(keyAscii); };
+
+    txtReturnNo.KeyPress = [this](int& keyAscii) { txtReturnNo_KeyPress(keyAscii); };
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+    cmdpreview.Click = [this] { cmdpreview_Click(); };
 
     // Lists
     lvwBillItems.MouseUp = [this](int button, int, float, float) {

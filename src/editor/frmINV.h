@@ -77,6 +77,7 @@ class frmINV : public forms::Form, public LineEntryHost {
     forms::ListView lvwAll{*this, "lvwAll"};
     forms::FlexGrid flxLocations{*this, "flxLocations"};
     forms::FlexGrid flxexpiry{*this, "flxexpiry"};
+    forms::FlexGrid flxExpiryFromGdn{*this, "flxExpiryFromGdn"};  // expiry dates despatched
     forms::Menu mnuPopup{*this, "mnuPopup"};
     forms::Menu mnuAdd{*this, "mnuAdd", &mnuPopup};
     forms::Menu mnuEdit{*this, "mnuEdit", &mnuPopup};
@@ -111,7 +112,7 @@ class frmINV : public forms::Form, public LineEntryHost {
     int64_t stocktransfercontrolacc = 0;
     int64_t DepartmentID = 0;           // the shop's department
     int64_t lngInvoiceID = 0;           // the document id of an existing document
-    int64_t lngReturnedInvoiceID = 0;   // "RB": the invoice returned (set by the return path)
+    int64_t lngReturnedInvoiceID = 0;   // the invoice loaded by its return number (0: none)
     Date documentDate;                  // process date, or the register row's date
     int64_t lastCustomerId = 0;         // the customer chosen last (0: none yet)
     int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen
@@ -199,6 +200,12 @@ class frmINV : public forms::Form, public LineEntryHost {
     bool AskRelatedDetailsLost();
     void ClearItemLines(bool clearNetAmount);
     Date DueDateFor(double duePeriod) const;
+
+    // Return kinds: handed to the return path (frmINV_return.cpp, editor/return_hooks.h)
+    void txtReturnNo_KeyPress(int& keyAscii);
+    void cmdReturn_Click();
+    void cmdpreview_Click();
+    bool ChangeReturnedLine();  // true when the selected line is a returned one
 
     // Validation and save (frmINV_check.cpp, frmINV_save.cpp)
     bool DocumentCheck();

@@ -72,7 +72,7 @@ void frmINV::OpenOthersEntry(const char* lineMode) {
 
 void frmINV::AddOrEditItem() {
     blnItemListActive = true;
-    if (!CustomerChosen()) return;
+    if (!CustomerChosen() || ChangeReturnedLine()) return;
     OpenItemEntry(lvwBillItems.ListItems.Count() > 0 && lvwBillItems.SelectedItem() ? "E" : "N");
 }
 
@@ -147,7 +147,8 @@ void frmINV::mnuAdd_Click() {
 void frmINV::mnuEdit_Click() {
     trap("mnuEdit_Click", [&] {
         if (blnItemListActive) {
-            if (lvwBillItems.SelectedItem() && CustomerChosen()) OpenItemEntry("E");
+            if (lvwBillItems.SelectedItem() && CustomerChosen() && !ChangeReturnedLine())
+                OpenItemEntry("E");
         } else if (lvwOthers.SelectedItem()) {
             OpenOthersEntry("E");
         }

@@ -7,6 +7,7 @@
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "editor/line_records.h"
+#include "editor/return_hooks.h"
 #include "platform/automation/error.h"
 #include "suite/user_auditing.h"
 
@@ -57,8 +58,8 @@ HeaderRecord frmINV::HeaderFromScreen() const {
     return r;
 }
 
-// "RA" and "RB" store their header and sold lines here; the return path adds its own
-// bookkeeping (returned lines, arrivals, stock) when it is built.
+// "RA" adds the return path's rows (returned lines, arrivals, stock) after the sold lines;
+// a new "RB" cancels the invoice it returns.
 int64_t frmINV::WriteDocument() {
     const auto& ctx = callerContext();
     const bool existing = registerContext().strMode == "E";
@@ -71,6 +72,8 @@ int64_t frmINV::WriteDocument() {
     writeSoldLines(ctx, header.invoiceId, existing, lvwBillItems);
     // Charges shown on the screen are part of the document: written right after its lines.
     writeOtherCharges(ctx, header.invoiceId, existing, lvwOthers);
+    if (ctx.strInvoiceType == "RA" && returnHooks().saveReturnAfterDespatch)
+        returnHooks().saveReturnAfterDespatch(*this, header.invoiceId);
     if (ctx.strInvoiceType == "RB" && !existing && lngReturnedInvoiceID > 0)
         cancelReturnedInvoice(ctx, lngReturnedInvoiceID);
     return header.invoiceId;
@@ -78,13 +81,13 @@ int64_t frmINV::WriteDocument() {
 
 void frmINV::RefreshRegister(int64_t invoiceId) {
     auto* reg = dynamic_cast<RegisterRowsLink*>(forms::findLoaded("FrmMaster"));
-    if (!reg) return;
     const std::string id = std::to_string(invoiceId);
-    reg->UpdateRegisterRow("ihInvoiceId=" + id, id);
+    if (reg) reg->UpdateRegisterRow("ihInvoiceId=" + id, id);
+    // A saved return before despatch is an existing document, with or without a register.
     if (callerContext().strInvoiceType == "RB" && registerContext().strMode == "N" &&
         lngReturnedInvoiceID > 0) {
         registerContext().strMode = std::string("E");
-        reg->MarkRegisterRow(std::to_string(lngReturnedInvoiceID));
+        if (reg) reg->MarkRegisterRow(std::to_string(lngReturnedInvoiceID));
     }
 }
 

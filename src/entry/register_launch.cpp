@@ -1,13 +1,12 @@
 #include "entry/register_launch.h"
 
-#include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
 #include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
 #include "printing/frmPrint.h"
 #include "register/FrmMaster.h"
+#include "returns/return_path.h"
 
 namespace siq::entry {
 
@@ -17,6 +16,7 @@ void registerScreens() {
     items::frmPopupItem::registerForm();
     lookup::FrmFetch::registerForm();
     printing::frmPrint::registerForm();
+    returns::installReturnPath();
     charges::frmPopupOthers::registerForm();
 }
 

@@ -22,7 +22,29 @@ Date registerFromDate(suite::CommonDb& db, Date processDate, int32_t shopId) {
 }
 
 std::string registerListStatement(std::string_view invoiceType, Date fromDate, int32_t shopId) {
-    if (invoiceType != "Q") return {};
+    // Quotations are the documents without returned lines; a return after despatch is one with
+    // them; a return before despatch carries the invoice it replaces, and its register also
+    // shows the finished invoices none of whose goods left (those it takes or took back), so
+    // that saving a return marks the returned invoice's row.
+    std::string kindCondition;
+    if (invoiceType == "Q")
+        kindCondition =
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and idratetype = 1) = 0";
+    else if (invoiceType == "RA")
+        kindCondition =
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and idratetype = 1) > 0";
+    else if (invoiceType == "RB")
+        kindCondition =
+            " and (ihnoofocdetails > 0 or (ihtransfinished = 1 and ihproforma = 0 "
+            " and (select count(*) from losSIQuotationDetail d "
+            " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId "
+            " and (idratetype = 1 or despatch = 1)) = 0))";
+    else
+        return {};
     return std::string(
                "select ihInvoiceid,ihInvoiceno,ihInvoicedate,IHCustomerName + ', ' + Address1, ") +
            " ihInvoiceAmount, case ihcancelled  when 1 then 'Yes' when 0 then 'No' end, " +
@@ -30,9 +52,7 @@ std::string registerListStatement(std::string_view invoiceType, Date fromDate, i
            "losSIQuotationHeader" +
            ",acustomermaster where ihCustomerid=CustomerID and  ihInvoicedate >='" +
            formatDate(fromDate, "yyyymmdd") + "' and ihShopID=" + ado::sqlNumber(shopId) +
-           " and (select count(*) from losSIQuotationDetail d " +
-           " where ihinvoiceid = d.idinvoiceid and ihShopId = d.idShopId " +
-           " and idratetype = 1) = 0 order by ihInvoiceID";
+           kindCondition + " order by ihInvoiceID";
 }
 
 std::string registerRowStatement(const std::string& listStatement, std::string_view condition) {

@@ -16,8 +16,9 @@ namespace siq::reg {
 // first alone when the shop has no close date.
 Date registerFromDate(suite::CommonDb& db, Date processDate, int32_t shopId);
 
-// The list statement of invoice type "Q"; empty for any other type (the register then has
-// nothing to list and its fill fails).
+// The list statement of invoice type "Q" (documents without returned lines), "RA" (those with
+// returned lines) or "RB" (those that replace a returned invoice); empty for any other type
+// (the register then has nothing to list and its fill fails).
 std::string registerListStatement(std::string_view invoiceType, Date fromDate, int32_t shopId);
 
 // The list statement cut before "order by", narrowed by the condition, for one document.

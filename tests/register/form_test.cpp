@@ -51,7 +51,7 @@ TEST_F(FrmMasterTest, AliasNamesTheScreen) {
 }
 
 TEST_F(FrmMasterTest, OtherInvoiceTypeOpensEmptyAndLogsTheFill) {
-    callerContext().strInvoiceType = "RB";
+    callerContext().strInvoiceType = "CA";
     auto& f = forms::get<FrmMaster>();
     EXPECT_EQ(f.flexMaster.Rows(), 2);
     EXPECT_EQ(f.cboSearch.ListCount(), 0);

@@ -20,6 +20,26 @@ TEST(RegisterStatement, QuotationsOnlyAsTheSystemSendsIt) {
     EXPECT_EQ(registerListStatement("q", makeDate(2026, 3, 4), 7), "");
 }
 
+TEST(RegisterStatement, ReturnKindsListTheirOwnDocuments) {
+    const std::string head =
+        "select ihInvoiceid,ihInvoiceno,ihInvoicedate,IHCustomerName + ', ' + Address1,  "
+        "ihInvoiceAmount, case ihcancelled  when 1 then 'Yes' when 0 then 'No' end,  case "
+        "ihTransFinished  when 1 then 'Yes' when 0 then 'No' end from "
+        "losSIQuotationHeader,acustomermaster where ihCustomerid=CustomerID and  "
+        "ihInvoicedate >='20260304' and ihShopID=7";
+    EXPECT_EQ(registerListStatement("RA", makeDate(2026, 3, 4), 7),
+              head +
+                  " and (select count(*) from losSIQuotationDetail d  where ihinvoiceid = "
+                  "d.idinvoiceid and ihShopId = d.idShopId  and idratetype = 1) > 0 order by "
+                  "ihInvoiceID");
+    EXPECT_EQ(registerListStatement("RB", makeDate(2026, 3, 4), 7),
+              head +
+                  " and (ihnoofocdetails > 0 or (ihtransfinished = 1 and ihproforma = 0  and "
+                  "(select count(*) from losSIQuotationDetail d  where ihinvoiceid = "
+                  "d.idinvoiceid and ihShopId = d.idShopId  and (idratetype = 1 or despatch = "
+                  "1)) = 0)) order by ihInvoiceID");
+}
+
 TEST(RegisterStatement, RowStatementNarrowsTheListBeforeItsOrder) {
     EXPECT_EQ(registerRowStatement("select a from t where x=1 order by a", "a=5"),
               "select a from t where x=1  and a=5");
