@@ -1,5 +1,8 @@
 #include "entry/register_launch.h"
 
+#include "platform/forms/constants.h"
+#include "platform/forms/registry.h"
+
 #include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
