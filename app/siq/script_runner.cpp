@@ -16,7 +16,7 @@
 #include "script_parser.h"
 #include "script_session.h"
 #include "script_workspace.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace siq::script {
 
@@ -109,7 +109,7 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     }
     // The machine the component runs on: the database's procedures and the suite's components.
     registerShopProcedures();
-    suite::registerSuiteComponents();
+    suite::installSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {

@@ -1,10 +1,10 @@
 #include "entry/register_launch.h"
 
-#include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
 #include "editor/frmINV.h"
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/form_catalog.h"
 #include "register/FrmMaster.h"
 
 namespace siq::entry {

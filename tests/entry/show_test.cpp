@@ -7,7 +7,7 @@
 #include "common/caller_context.h"
 #include "entry/component.h"
 #include "platform/ado/connection.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "platform/automation/error.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/headless_host.h"

@@ -15,7 +15,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/forms/forms.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 class EditorLists : public siq::forms::Form {
   public:
@@ -27,7 +27,7 @@ class EditorLists : public siq::forms::Form {
 class RecordsDb : public ::testing::Test {
   protected:
     void SetUp() override {
-        siq::suite::registerSuiteComponents();
+        siq::suite::installSuiteComponents();
         static int counter = 0;
         path_ =
             std::filesystem::temp_directory_path() /

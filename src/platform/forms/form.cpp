@@ -6,8 +6,8 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/context.h"
 #include "platform/forms/control.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/menu.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/ui_host.h"
 
 namespace siq::forms {

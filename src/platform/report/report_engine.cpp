@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/automation/app_folder.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "platform/automation/error.h"
 #include "platform/report/report_file.h"
 
@@ -174,7 +174,7 @@ class Application : public DispatchObject {
 }  // namespace
 
 void registerReportEngine() {
-    ClassRegistry::instance().add(
+    ClassCatalog::instance().add(
         ClassEntry{kReportEngineProgId, "", [] { return std::make_shared<Application>(); }});
 }
 
