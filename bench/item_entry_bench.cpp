@@ -21,11 +21,11 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sqlserver_functions.h"
 #include "platform/automation/app_folder.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
-#include "platform/forms/registry.h"
 #include "procedures/shop_procedures.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 #include "suite/user_auditing.h"
 
 namespace {
@@ -68,7 +68,7 @@ struct Shop {
         siq::demo::createWorkspace(dir.string());
         siq::setAppFolder(dir.string());
         siq::registerShopProcedures();
-        siq::suite::registerSuiteComponents();
+        siq::suite::installSuiteComponents();
         conn = std::make_shared<siq::ado::Connection>();
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::demo::generate(*conn, 0, 0, kItems, 1);

@@ -18,7 +18,7 @@
 #include "platform/automation/app_folder.h"
 #include "printing/bill_query.h"
 #include "printing/text_bill.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct BillWorkspace {
             settings.replace(settings.find(from), from.size(), to);
         std::ofstream(dir / "ShopSetting.txt", std::ios::binary | std::ios::trunc) << settings;
         conn->Open("sqlite:" + (dir / "shop.db").string());
-        siq::suite::registerSuiteComponents();
+        siq::suite::installSuiteComponents();
         auto& ctx = siq::callerContext();
         ctx.adocon = conn;
         ctx.intUserID = 1;

@@ -20,11 +20,11 @@
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
 #include "platform/forms/flex_grid.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
-#include "platform/forms/registry.h"
 #include "procedures/shop_procedures.h"
 #include "register/FrmMaster.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 #include "suite/user_auditing.h"
 
 namespace {
@@ -46,7 +46,7 @@ struct Workspace {
         siq::demo::createWorkspace(dir.string());
         siq::setAppFolder(dir.string());
         conn->Open("sqlite:" + (dir / "shop.db").string());
-        siq::suite::registerSuiteComponents();
+        siq::suite::installSuiteComponents();
         siq::registerShopProcedures();
         siq::editor::frmINV::registerForm();
         siq::reg::FrmMaster::registerForm();

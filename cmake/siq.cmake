@@ -1,9 +1,16 @@
-# siq_library(NAME DEPENDS dep...): a static library from every .cpp of the calling folder.
+set(SIQ_SQLITE_GUARD_DIR ${CMAKE_SOURCE_DIR}/cmake/sqlite_guard)
+
+# siq_library(NAME [USES_SQLITE] DEPENDS dep...): a static library from every .cpp of the calling
+# folder. Only a library marked USES_SQLITE finds sqlite3.h; the others meet a guard header that
+# stops the build.
 function(siq_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "USES_SQLITE" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(siq_${name} STATIC ${sources})
     target_include_directories(siq_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    if(NOT ARG_USES_SQLITE)
+        target_include_directories(siq_${name} BEFORE PRIVATE ${SIQ_SQLITE_GUARD_DIR})
+    endif()
     target_link_libraries(siq_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 

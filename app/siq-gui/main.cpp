@@ -13,12 +13,12 @@
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/ui_host.h"
 #include "platform/forms_qt/desktop.h"
 #include "procedures/shop_procedures.h"
 #include "script_defaults.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ int run(const std::string& folder) {
     siq::setAppFolder(folder);
     ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
     siq::registerShopProcedures();
-    siq::suite::registerSuiteComponents();
+    siq::suite::installSuiteComponents();
     siq::entry::initialiseComponent();
 
     siq::forms::HostScope scope(desktop.host());

@@ -1,8 +1,9 @@
 // The person's actions on the screens.
 #include "platform/forms/constants.h"
+#include "platform/forms/form_catalog.h"
+#include "platform/forms/input.h"
 #include "platform/forms/list_control.h"
 #include "platform/forms/menu.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/resolve.h"
 #include "script_session.h"
 

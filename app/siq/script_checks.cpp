@@ -7,7 +7,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/forms/control.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/resolve.h"
 #include "script_session.h"
 #include "suite/error_log_sinks.h"

@@ -1,9 +1,9 @@
 // The desktop person: every action a real key or mouse event on the screens' widgets.
 #include <filesystem>
 
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/list_control.h"
-#include "platform/forms/registry.h"
 #include "platform/forms_qt/desktop.h"
 #include "script_person.h"
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "demo/demo_database.h"
 #include "platform/ado/postgres_backend.h"
 #include "platform/ado/statement_limit.h"
-#include "demo/demo_database.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/error.h"
@@ -22,7 +22,7 @@
 #include "script_parser.h"
 #include "script_session.h"
 #include "script_workspace.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace siq::script {
 
@@ -92,8 +92,7 @@ class ServerDatabase {
 };
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, Person& person, bool trace,
-                   std::ostream& out) {
+                   const std::string& database, Person& person, bool trace, std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -184,14 +183,15 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     // The machine the component runs on: the database's procedures and the suite's components.
     ado::setStatementTimeLimit(std::chrono::seconds(options.statementLimitSeconds));
     registerShopProcedures();
-    suite::registerSuiteComponents();
+    suite::installSuiteComponents();
     const std::vector<std::string> keep = keepFolders(options);
     std::unique_ptr<Person> person =
         options.host == "desktop" ? desktopPerson(options.pictures) : headlessPerson();
     if (!person) throw std::invalid_argument("this build has no desktop front end (Qt 6)");
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r = runFile(options.files[i], keep[i], database, *person, options.trace, out);
+        const FileResult r =
+            runFile(options.files[i], keep[i], database, *person, options.trace, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

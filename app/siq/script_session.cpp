@@ -7,7 +7,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/error.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/ui_host.h"
 #include "script_defaults.h"
 

@@ -1,6 +1,6 @@
 // The host's set-up lines: properties, settings, statements, answers and Show.
 #include "platform/ado/connection.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "script_session.h"
 #include "script_workspace.h"
 

@@ -8,8 +8,8 @@
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "platform/automation/error.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/list_view.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/text_box.h"
 
 namespace siq {

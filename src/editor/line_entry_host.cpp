@@ -2,7 +2,7 @@
 
 #include "common/error_log.h"
 #include "platform/automation/error.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 
 namespace siq::editor {
 

@@ -4,16 +4,16 @@
 
 #include "entry/cls_si_quotation.h"
 #include "entry/register_launch.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 
 namespace siq::entry {
 
 namespace {
 
 void registerClasses() {
-    ClassRegistry::instance().add(ClassEntry{std::string(kTypeLibrary.progId),
-                                             std::string(kTypeLibrary.classId),
-                                             [] { return std::make_shared<ClsSIQuotation>(); }});
+    ClassCatalog::instance().add(ClassEntry{std::string(kTypeLibrary.progId),
+                                            std::string(kTypeLibrary.classId),
+                                            [] { return std::make_shared<ClsSIQuotation>(); }});
     registerScreens();
 }
 

@@ -1,7 +1,7 @@
 #include "entry/register_launch.h"
 
 #include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 
 #include "charges/frmPopupOthers.h"
 #include "editor/frmINV.h"

@@ -2,7 +2,7 @@
 #include "common/error_log.h"
 #include "platform/device/port_output.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "printing/bill_settings.h"
 #include "printing/text_bill.h"
 

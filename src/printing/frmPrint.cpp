@@ -4,7 +4,7 @@
 #include "common/error_log.h"
 #include "common/number_reader.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/resolve.h"
 #include "printing/bill_settings.h"
 #include "printing/direct_output.h"

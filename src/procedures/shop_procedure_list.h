@@ -2,7 +2,7 @@
 // The shop procedures, one per file; registered together by registerShopProcedures.
 #include <vector>
 
-#include "platform/ado/procedure_registry.h"
+#include "platform/ado/procedure_catalog.h"
 
 namespace siq::procedures {
 

@@ -5,11 +5,11 @@
 namespace siq {
 
 void registerShopProcedures() {
-    auto& registry = ado::ProcedureRegistry::instance();
-    registry.add("spSellingPriceFetch", procedures::sellingPriceFetch);
-    registry.add("spQuoteDiscount", procedures::quoteDiscount);
-    registry.add("spCustomerCreditLimitExceeds", procedures::customerCreditLimitExceeds);
-    registry.add("spUpdateShopStockSplInvRet", procedures::updateShopStockSplInvRet);
+    auto& catalog = ado::ProcedureCatalog::instance();
+    catalog.add("spSellingPriceFetch", procedures::sellingPriceFetch);
+    catalog.add("spQuoteDiscount", procedures::quoteDiscount);
+    catalog.add("spCustomerCreditLimitExceeds", procedures::customerCreditLimitExceeds);
+    catalog.add("spUpdateShopStockSplInvRet", procedures::updateShopStockSplInvRet);
 }
 
 }  // namespace siq

@@ -2,7 +2,7 @@
 // "To Printer" and "To Screen" are reachable from the register.
 #include "common/error_log.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "printing/frmPrint.h"
 #include "register/FrmMaster.h"
 

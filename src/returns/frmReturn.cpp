@@ -12,7 +12,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "returns/frmReturn_internal.h"
 #include "suite/form_colors.h"
 

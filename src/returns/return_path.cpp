@@ -6,7 +6,7 @@
 #include "common/screen_aids.h"
 #include "editor/frmINV.h"
 #include "editor/return_hooks.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "returns/frmReturn.h"
 #include "returns/return_lookup.h"
 #include "returns/return_writers.h"

@@ -52,7 +52,7 @@ class ClsUserAuditing : public DispatchObject {
   private:
     struct Kept {
         std::weak_ptr<forms::Form> owner;
-        bool owned = false;  // the form lived in the registry when the snapshot was taken
+        bool owned = false;  // the form lived in the form catalog when the snapshot was taken
         FormSnapshot values;
     };
     void registerMembers();

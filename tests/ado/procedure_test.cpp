@@ -3,7 +3,7 @@
 
 #include "ado_fixture.h"
 #include "platform/ado/command.h"
-#include "platform/ado/procedure_registry.h"
+#include "platform/ado/procedure_catalog.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
 
@@ -14,7 +14,7 @@ class ProcedureTest : public AdoTest {
   protected:
     void SetUp() override {
         AdoTest::SetUp();
-        auto& reg = ProcedureRegistry::instance();
+        auto& reg = ProcedureCatalog::instance();
         reg.add("spTestArgs", [this](Connection&, const std::vector<Variant>& args) {
             seen = args;
             return ProcedureResult{0, Recordset::fromRows({"n"}, {{Variant(int(args.size()))}})};
@@ -31,7 +31,7 @@ class ProcedureTest : public AdoTest {
     }
     void TearDown() override {
         for (const char* n : {"spTestArgs", "spTestCustomer", "spTestLimit"})
-            ProcedureRegistry::instance().remove(n);
+            ProcedureCatalog::instance().remove(n);
     }
     std::vector<Variant> seen;
 };

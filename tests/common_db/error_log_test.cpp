@@ -7,7 +7,7 @@
 
 #include "common/error_log.h"
 #include "common_db_fixture.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "platform/automation/error.h"
 
 namespace siq {
@@ -34,8 +34,8 @@ class ErrorLogTest : public testing::CommonDbTest {
   protected:
     void record() {
         RecordingErrorDetails::calls.clear();
-        ClassRegistry::instance().add({"ErrorHandler.ErrorDetails", "",
-                                       [] { return std::make_shared<RecordingErrorDetails>(); }});
+        ClassCatalog::instance().add({"ErrorHandler.ErrorDetails", "",
+                                      [] { return std::make_shared<RecordingErrorDetails>(); }});
     }
     const std::vector<std::vector<std::string>>& calls() { return RecordingErrorDetails::calls; }
 };
@@ -93,7 +93,7 @@ TEST_F(ErrorLogTest, UnknownUserOrFailingLookupStillLogsWithAnEmptyName) {
     record();
     int32_t number = 11;
     LogError("frmINV", 99, "txtQty_Change", number, "q7tx2045", "Division by zero", "N");
-    ClassRegistry::instance().remove("CommonModule.clsCommonDB");
+    ClassCatalog::instance().remove("CommonModule.clsCommonDB");
     LogError("frmINV", 3, "txtQty_Change", number, "q7tx2045", "Division by zero", "N");
     callerContext().adocon = nullptr;
     LogError("frmINV", 3, "txtQty_Change", number, "q7tx2045", "Division by zero", "N");
@@ -102,7 +102,7 @@ TEST_F(ErrorLogTest, UnknownUserOrFailingLookupStillLogsWithAnEmptyName) {
 }
 
 TEST_F(ErrorLogTest, NeverThrowsWhenTheErrorLogItselfIsMissing) {
-    ClassRegistry::instance().remove("ErrorHandler.ErrorDetails");
+    ClassCatalog::instance().remove("ErrorHandler.ErrorDetails");
     int32_t number = -2147217900;
     EXPECT_NO_THROW(LogError("frmINV", 1, "Form_Load ", number, "x", "y", "N"));
     EXPECT_EQ(number, 17900);

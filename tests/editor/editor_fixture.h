@@ -8,7 +8,7 @@
 #include "common/caller_context.h"
 #include "common/editor_totals.h"
 #include "editor/frmINV.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "procedures/shop_procedures.h"
 #include "suite/user_auditing.h"
 #include "support/demo_workspace.h"

@@ -11,13 +11,13 @@
 #include "common/caller_context.h"
 #include "entry/component.h"
 #include "platform/ado/connection.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "platform/automation/error.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
 #include "register/FrmMaster.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace siq::entry {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(ShowTest, WithoutAConfiguredKeyTheErrorLogSaysSo) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "siq.conf") << "ReportUser=u\n";
-    suite::registerSuiteComponents();  // installed on the shop's machine
+    suite::installSuiteComponents();  // installed on the shop's machine
     ::unsetenv("SIQ_PROJECT_KEY");
     ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
     auto q = quotation(9, 1, "Other");

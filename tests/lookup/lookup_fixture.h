@@ -4,8 +4,8 @@
 #include <string>
 
 #include "lookup/FrmFetch.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/input.h"
-#include "platform/forms/registry.h"
 #include "support/demo_workspace.h"
 
 namespace siq::testing {

@@ -1,6 +1,6 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "printing/text_bill.h"
 #include "printing_fixture.h"
 

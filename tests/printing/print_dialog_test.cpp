@@ -4,7 +4,7 @@
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/flex_grid.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "printing/direct_output.h"
 #include "printing/frmPrint.h"
 #include "printing/report_session.h"

@@ -15,7 +15,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/forms/forms.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 #include "support/demo_database_for_test.h"
 
 class EditorLists : public siq::forms::Form {
@@ -28,7 +28,7 @@ class EditorLists : public siq::forms::Form {
 class RecordsDb : public ::testing::Test {
   protected:
     void SetUp() override {
-        siq::suite::registerSuiteComponents();
+        siq::suite::installSuiteComponents();
         db_ = std::make_unique<siq::testing::DemoDatabaseForTest>("records", true);
         conn = std::make_shared<siq::ado::Connection>();
         conn->Open(db_->connectionString());

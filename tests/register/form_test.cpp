@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/input.h"
-#include "platform/forms/registry.h"
 #include "register/FrmMaster.h"
 #include "register_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/forms/constants.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/input.h"
-#include "platform/forms/registry.h"
 #include "platform/report/report_engine.h"
 #include "register/FrmMaster.h"
 #include "register_fixture.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/caller_context.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "returns/frmReturn.h"
 #include "returns_fixture.h"
 

@@ -1,7 +1,7 @@
 // The abort rules: the file counts one failed check, stops, and the next file starts clean.
 #include <gtest/gtest.h>
 
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "run_helper.h"
 #include "test_forms.h"
 

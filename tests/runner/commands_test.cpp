@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/automation/variant.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 #include "run_helper.h"
 #include "test_forms.h"
 

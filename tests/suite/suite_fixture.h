@@ -13,7 +13,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/automation/app_folder.h"
 #include "platform/forms/forms.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 #include "suite/suite_context.h"
 
 namespace siq::suite::testing {
@@ -50,7 +50,7 @@ class SuiteTest : public ::testing::Test {
         conn->Open("sqlite:" + dbPath);
         setAppFolder(dir.string());
         suiteContext() = SuiteContext{};
-        registerSuiteComponents();
+        installSuiteComponents();
     }
     void TearDown() override {
         suiteContext() = SuiteContext{};

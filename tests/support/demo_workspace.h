@@ -19,9 +19,9 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/app_folder.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
-#include "platform/forms/registry.h"
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 namespace siq::testing {
 
@@ -46,7 +46,7 @@ class DemoWorkspaceTest : public ::testing::Test {
         setAppFolder(folder.string());
         conn = std::make_shared<ado::Connection>();
         conn->Open("sqlite:" + (folder / "shop.db").string());
-        suite::registerSuiteComponents();
+        suite::installSuiteComponents();
 
         CallerContext& ctx = callerContext();
         ctx = CallerContext{};
@@ -68,7 +68,7 @@ class DemoWorkspaceTest : public ::testing::Test {
         registerContext() = RegisterContext{};
         moduleContext() = ModuleContext{};
         // A test may have replaced a component with a stand-in.
-        suite::registerSuiteComponents();
+        suite::installSuiteComponents();
         conn->Close();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

@@ -5,7 +5,7 @@
 
 #include "entry/abi/c_dispatch.h"
 #include "entry/abi/object_count.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 
 namespace siq::entry::abi {
 
@@ -70,7 +70,7 @@ const SiqClassFactoryVtbl kVtbl{queryInterface, addRef, release, createInstance,
 }  // namespace
 
 SiqClassFactory* newClassFactory(const char* clsid) {
-    const ClassEntry* entry = ClassRegistry::instance().byClsid(clsid);
+    const ClassEntry* entry = ClassCatalog::instance().byClsid(clsid);
     if (!entry || !entry->factory) return nullptr;
     auto* f = new Factory{SiqClassFactory{&kVtbl}, 1, entry->factory};
     objectCreated();

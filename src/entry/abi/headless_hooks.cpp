@@ -7,9 +7,9 @@
 #include "entry/abi/c_dispatch.h"
 #include "platform/ado/connection.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
-#include "platform/forms/registry.h"
 #include "siq/headless.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/ado/ado_types.h"
-#include "platform/ado/procedure_registry.h"
+#include "platform/ado/procedure_catalog.h"
 #include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_tokens.h"
 #include "platform/automation/dispatch.h"
@@ -39,7 +39,7 @@ std::string_view withoutOwner(std::string_view name) {
 std::optional<ProcedureCall> parseProcedureCall(std::string_view sql) {
     const std::string_view head = firstWord(sql);
     const bool exec = iequals(head, "exec") || iequals(head, "execute");
-    if (!exec && !ProcedureRegistry::instance().find(withoutOwner(head))) return std::nullopt;
+    if (!exec && !ProcedureCatalog::instance().find(withoutOwner(head))) return std::nullopt;
 
     std::vector<Token> tokens;
     for (Token& t : tokenizeTsql(sql))
@@ -54,7 +54,7 @@ std::optional<ProcedureCall> parseProcedureCall(std::string_view sql) {
         ++i;
     }
     if (name.empty()) raise("A procedure name is missing", sql);
-    if (!ProcedureRegistry::instance().find(withoutOwner(name)))
+    if (!ProcedureCatalog::instance().find(withoutOwner(name)))
         raise("Could not find stored procedure '" + name + "'.", sql);
 
     ProcedureCall call{name, {}};
@@ -94,7 +94,7 @@ std::optional<ProcedureCall> parseProcedureCall(std::string_view sql) {
 
 ProcedureResult runProcedure(Connection& conn, std::string_view name,
                              const std::vector<Variant>& args) {
-    const Procedure* proc = ProcedureRegistry::instance().find(withoutOwner(name));
+    const Procedure* proc = ProcedureCatalog::instance().find(withoutOwner(name));
     if (!proc) raise("Could not find stored procedure '" + std::string(name) + "'.", name);
     return (*proc)(conn, args);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ado/procedure_registry.h"
+#include "platform/ado/procedure_catalog.h"
 #include "platform/automation/variant.h"
 
 namespace siq::ado {

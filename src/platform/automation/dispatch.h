@@ -16,10 +16,15 @@ namespace siq {
 
 using DispId = int32_t;
 
-enum class InvokeKind : uint16_t { Method = 1, PropertyGet = 2, PropertyPut = 4, PropertyPutRef = 8 };
+enum class InvokeKind : uint16_t {
+    Method = 1,
+    PropertyGet = 2,
+    PropertyPut = 4,
+    PropertyPutRef = 8
+};
 
 class Dispatch : public std::enable_shared_from_this<Dispatch> {
-public:
+  public:
     virtual ~Dispatch() = default;
 
     // The name errors report as their source ("CommonModule.clsCommonDB", "frmINV.txtRate").
@@ -43,12 +48,12 @@ public:
     }
 };
 
-// Creates an object by its ProgID through the class registry; raises error 429 when unknown.
+// Creates an object by its ProgID through the class catalog; raises error 429 when unknown.
 std::shared_ptr<Dispatch> CreateObject(std::string_view progId);
 
 // A Dispatch whose members are registered one by one, usually in the constructor.
 class DispatchObject : public Dispatch {
-public:
+  public:
     using Getter = std::function<Variant(std::span<Variant>)>;
     using Setter = std::function<void(std::span<Variant>, const Variant&)>;
     using Method = std::function<Variant(std::span<Variant>)>;
@@ -61,7 +66,7 @@ public:
     // Names of the members in registration order (for listings and the type-library table).
     std::vector<std::string> memberNames() const;
 
-protected:
+  protected:
     explicit DispatchObject(std::string typeName) : typeName_(std::move(typeName)) {}
     void setTypeName(std::string name) { typeName_ = std::move(name); }
 
@@ -72,7 +77,7 @@ protected:
     void addIndexedProperty(std::string name, Getter get, Setter put = nullptr, DispId id = -1);
     void addMethod(std::string name, Method fn, DispId id = -1);
 
-private:
+  private:
     struct Member {
         std::string name;
         DispId id;

@@ -6,8 +6,8 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/context.h"
 #include "platform/forms/control.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/menu.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/ui_host.h"
 
 namespace siq::forms {
@@ -16,24 +16,19 @@ namespace {
 constexpr DispId kControlIdBase = 0x10000;
 
 // Form.Controls: every control and menu, 0-based, or by name.
-class ControlList : public Dispatch {
+class ControlList : public DispatchObject {
   public:
-    ControlList(std::shared_ptr<Dispatch> keep, Form& form) : keep_(std::move(keep)), form_(form) {}
-    std::string typeName() const override { return form_.Name() + ".Controls"; }
-    DispId idOfName(std::string_view name) const override {
-        if (iequals(name, "Item")) return 0;
-        if (iequals(name, "Count")) return 1;
-        throw AutomationError(
-            err::UnknownName, typeName(),
-            "Object doesn't support this property or method: " + std::string(name));
+    ControlList(std::shared_ptr<Dispatch> keep, Form& form)
+        : DispatchObject(form.Name() + ".Controls"), keep_(std::move(keep)), form_(form) {
+        addIndexedProperty(
+            "Item", [this](std::span<Variant> args) { return item(args); }, nullptr, 0);
+        addProperty("Count", [this] { return Variant(static_cast<int>(form_.controls().size())); });
     }
-    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override {
+
+  private:
+    Variant item(std::span<Variant> args) {
         const auto& all = form_.controls();
-        if (kind == InvokeKind::PropertyPut || kind == InvokeKind::PropertyPutRef)
-            throw AutomationError(err::MemberNotFound, typeName(),
-                                  "Object doesn't support this property or method");
-        if (id == 1) return Variant(static_cast<int>(all.size()));
-        if (id != 0 || args.empty())
+        if (args.empty())
             throw AutomationError(err::BadParamCount, typeName(), "Argument not optional");
         Control* c = nullptr;
         if (const std::string* name = args[0].asString())

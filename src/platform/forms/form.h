@@ -7,9 +7,9 @@
 //         frmINV() : Form("frmINV") { Load = [this] { Form_Load(); }; ... }
 //         TextBox txtRate{*this, "txtRate"};
 //     };
-// Instances come from the per-thread registry (registry.h): forms::get<frmINV>() creates the
-// form on first use and runs Load. Unload is a statement in the original; here it is
-// forms::unload(form) (registry.h), which raises QueryUnload then Unload.
+// Instances come from the per-thread form catalog (form_catalog.h): forms::get<frmINV>() creates
+// the form on first use and runs Load. Unload is a statement in the original; here it is
+// forms::unload(form) (form_catalog.h), which raises QueryUnload then Unload.
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,11 +92,11 @@ class Form : public DispatchObject {
     std::function<void()> Resize;
     std::function<void()> Click;
 
-    // The owning pointer when the form lives in the registry (empty for a form owned
+    // The owning pointer when the form lives in the form catalog (empty for a form owned
     // elsewhere, e.g. on a test's stack). Event raising holds it so that a handler which
     // unloads its own form does not free it under its own feet.
     std::shared_ptr<Form> keepAlive();
-    // The form as an automation object (non-owning when the form is not in the registry).
+    // The form as an automation object (non-owning when the form is not in the form catalog).
     std::shared_ptr<Dispatch> object();
 
     // Late binding: the form's own properties and methods (Controls: Count, Item(i or name)),
@@ -105,7 +105,7 @@ class Form : public DispatchObject {
     bool hasMember(std::string_view name) const override;
     Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
 
-    // Used by the controls, the registry and the hosts.
+    // Used by the controls, the form catalog and the hosts.
     void addControl(Control* c);
     void removeControl(Control* c);
     void moveTabIndex(Control* c, int index);

@@ -7,9 +7,9 @@
 #include "platform/forms/context.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/input.h"
 #include "platform/forms/menu.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/send_keys.h"
 
 namespace siq::forms {

@@ -8,12 +8,12 @@
 #include "platform/forms/context.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
 #include "platform/forms/list_control.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui_host.h"
 

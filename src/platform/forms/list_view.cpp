@@ -16,75 +16,36 @@ const std::string kEmpty;
 [[noreturn]] void notFound(const std::string& source) {
     throw AutomationError(ctlerr::ElementNotFound, source, "Element not found");
 }
-[[noreturn]] void noMember(const std::string& source) {
-    throw AutomationError(err::MemberNotFoundDisp, source, "Member not found");
-}
-DispId idIn(std::initializer_list<const char*> names, std::string_view name,
-            const std::string& source) {
-    DispId id = 0;
-    for (const char* n : names) {
-        if (iequals(n, name)) return id;
-        ++id;
-    }
-    throw AutomationError(err::UnknownName, source,
-                          "Object doesn't support this property or method: " + std::string(name));
-}
-bool isPut(InvokeKind k) {
-    return k == InvokeKind::PropertyPut || k == InvokeKind::PropertyPutRef;
+Variant subIndexArgument(std::span<Variant> args, const std::string& source) {
+    if (args.empty()) throw AutomationError(err::BadParamCount, source, "Argument not optional");
+    return args[0];
 }
 
 // One sub-item of an item, for late binding (ListSubItems(i).ToolTipText).
-class SubItemRef : public Dispatch {
+class SubItemRef : public DispatchObject {
   public:
-    SubItemRef(std::shared_ptr<ListItem> item, int index) : item_(std::move(item)), index_(index) {}
-    std::string typeName() const override { return "ListSubItem"; }
-    DispId idOfName(std::string_view name) const override {
-        return idIn({"Text", "ToolTipText", "Tag", "ForeColor", "Bold", "Index"}, name, typeName());
-    }
-    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override {
-        ListSubItem& s = item_->ListSubItems(index_);
-        if (isPut(kind)) {
-            if (args.empty()) noMember(typeName());
-            const Variant& v = args.back();
-            switch (id) {
-                case 0:
-                    item_->setSubItems(index_, v.toString());
-                    return Variant();
-                case 1:
-                    s.ToolTipText = v.toString();
-                    return Variant();
-                case 2:
-                    s.Tag = v.toString();
-                    return Variant();
-                case 3:
-                    s.ForeColor = asInt(v);
-                    return Variant();
-                case 4:
-                    s.Bold = v.toBool();
-                    return Variant();
-                default:
-                    noMember(typeName());
-            }
-        }
-        switch (id) {
-            case 0:
-                return Variant(s.Text);
-            case 1:
-                return Variant(s.ToolTipText);
-            case 2:
-                return Variant(s.Tag);
-            case 3:
-                return Variant(s.ForeColor);
-            case 4:
-                return Variant(s.Bold);
-            case 5:
-                return Variant(index_);
-            default:
-                noMember(typeName());
-        }
+    SubItemRef(std::shared_ptr<ListItem> item, int index)
+        : DispatchObject("ListSubItem"), item_(std::move(item)), index_(index) {
+        addProperty(
+            "Text", [this] { return Variant(sub().Text); },
+            [this](const Variant& v) { item_->setSubItems(index_, v.toString()); });
+        addProperty(
+            "ToolTipText", [this] { return Variant(sub().ToolTipText); },
+            [this](const Variant& v) { sub().ToolTipText = v.toString(); });
+        addProperty(
+            "Tag", [this] { return Variant(sub().Tag); },
+            [this](const Variant& v) { sub().Tag = v.toString(); });
+        addProperty(
+            "ForeColor", [this] { return Variant(sub().ForeColor); },
+            [this](const Variant& v) { sub().ForeColor = asInt(v); });
+        addProperty(
+            "Bold", [this] { return Variant(sub().Bold); },
+            [this](const Variant& v) { sub().Bold = v.toBool(); });
+        addProperty("Index", [this] { return Variant(index_); });
     }
 
   private:
+    ListSubItem& sub() { return item_->ListSubItems(index_); }
     std::shared_ptr<ListItem> item_;
     int index_;
 };
@@ -92,47 +53,20 @@ class SubItemRef : public Dispatch {
 
 // --- ColumnHeader
 
-DispId ColumnHeader::idOfName(std::string_view name) const {
-    return idIn({"Text", "Index", "Key", "Width", "Alignment", "Tag"}, name, typeName());
-}
-
-Variant ColumnHeader::invoke(DispId id, InvokeKind kind, std::span<Variant> args) {
-    if (isPut(kind)) {
-        if (args.empty()) noMember(typeName());
-        const Variant& v = args.back();
-        switch (id) {
-            case 0:
-                text_ = v.toString();
-                return Variant();
-            case 3:
-                width_ = asInt(v);
-                return Variant();
-            case 4:
-                alignment_ = asInt(v);
-                return Variant();
-            case 5:
-                tag_ = v.toString();
-                return Variant();
-            default:
-                noMember(typeName());
-        }
-    }
-    switch (id) {
-        case 0:
-            return Variant(text_);
-        case 1:
-            return Variant(index_);
-        case 2:
-            return Variant(key_);
-        case 3:
-            return Variant(width_);
-        case 4:
-            return Variant(alignment_);
-        case 5:
-            return Variant(tag_);
-        default:
-            noMember(typeName());
-    }
+ColumnHeader::ColumnHeader() : DispatchObject("ColumnHeader") {
+    addProperty(
+        "Text", [this] { return Variant(text_); },
+        [this](const Variant& v) { text_ = v.toString(); });
+    addProperty("Index", [this] { return Variant(index_); });
+    addProperty("Key", [this] { return Variant(key_); });
+    addProperty(
+        "Width", [this] { return Variant(width_); },
+        [this](const Variant& v) { width_ = asInt(v); });
+    addProperty(
+        "Alignment", [this] { return Variant(alignment_); },
+        [this](const Variant& v) { alignment_ = asInt(v); });
+    addProperty(
+        "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { tag_ = v.toString(); });
 }
 
 // --- ListItem
@@ -181,83 +115,45 @@ void ListItem::setColumn(int c, std::string text) {
         setSubItems(c, std::move(text));
 }
 
-DispId ListItem::idOfName(std::string_view name) const {
-    return idIn({"Text", "Index", "Key", "SubItems", "ListSubItems", "Selected", "ToolTipText",
-                 "Tag", "Checked", "ForeColor", "Bold"},
-                name, typeName());
-}
-
-Variant ListItem::invoke(DispId id, InvokeKind kind, std::span<Variant> args) {
-    auto subIndex = [&](size_t needed) {
-        if (args.size() < needed)
-            throw AutomationError(err::BadParamCount, typeName(), "Argument not optional");
-        return asInt(args[0]);
-    };
-    if (isPut(kind)) {
-        if (args.empty()) noMember(typeName());
-        const Variant& v = args.back();
-        switch (id) {
-            case 0:
-                text_ = v.toString();
-                return Variant();
-            case 2:
-                setKey(v.toString());
-                return Variant();
-            case 3:
-                setSubItems(subIndex(2), v.toString());
-                return Variant();
-            case 5:
-                setSelected(v.toBool());
-                return Variant();
-            case 6:
-                toolTipText_ = v.toString();
-                return Variant();
-            case 7:
-                tag_ = v.toString();
-                return Variant();
-            case 8:
-                checked_ = v.toBool();
-                return Variant();
-            case 9:
-                foreColor_ = asInt(v);
-                return Variant();
-            case 10:
-                bold_ = v.toBool();
-                return Variant();
-            default:
-                noMember(typeName());
-        }
-    }
-    switch (id) {
-        case 0:
-            return Variant(text_);
-        case 1:
-            return Variant(index_);
-        case 2:
-            return Variant(key_);
-        case 3:
-            return Variant(SubItems(subIndex(1)));
-        case 4: {
-            int i = subIndex(1);
-            ListSubItems(i);
-            return Variant(std::make_shared<SubItemRef>(
-                std::static_pointer_cast<ListItem>(shared_from_this()), i));
-        }
-        case 5:
-            return Variant(Selected());
-        case 6:
-            return Variant(toolTipText_);
-        case 7:
-            return Variant(tag_);
-        case 8:
-            return Variant(checked_);
-        case 9:
-            return Variant(foreColor_);
-        case 10:
-            return Variant(bold_);
-        default:
-            noMember(typeName());
-    }
+ListItem::ListItem() : DispatchObject("ListItem") {
+    addProperty(
+        "Text", [this] { return Variant(text_); },
+        [this](const Variant& v) { text_ = v.toString(); });
+    addProperty("Index", [this] { return Variant(index_); });
+    addProperty(
+        "Key", [this] { return Variant(key_); },
+        [this](const Variant& v) { setKey(v.toString()); });
+    addIndexedProperty(
+        "SubItems",
+        [this](std::span<Variant> a) {
+            return Variant(SubItems(asInt(subIndexArgument(a, typeName()))));
+        },
+        [this](std::span<Variant> a, const Variant& v) {
+            setSubItems(asInt(subIndexArgument(a, typeName())), v.toString());
+        });
+    addIndexedProperty("ListSubItems", [this](std::span<Variant> a) {
+        int i = asInt(subIndexArgument(a, typeName()));
+        ListSubItems(i);
+        return Variant(std::make_shared<SubItemRef>(
+            std::static_pointer_cast<ListItem>(shared_from_this()), i));
+    });
+    addProperty(
+        "Selected", [this] { return Variant(Selected()); },
+        [this](const Variant& v) { setSelected(v.toBool()); });
+    addProperty(
+        "ToolTipText", [this] { return Variant(toolTipText_); },
+        [this](const Variant& v) { toolTipText_ = v.toString(); });
+    addProperty(
+        "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { tag_ = v.toString(); });
+    addProperty(
+        "Checked", [this] { return Variant(checked_); },
+        [this](const Variant& v) { checked_ = v.toBool(); });
+    addProperty(
+        "ForeColor", [this] { return Variant(foreColor_); },
+        [this](const Variant& v) { foreColor_ = asInt(v); });
+    addProperty(
+        "Bold", [this] { return Variant(bold_); },
+        [this](const Variant& v) { bold_ = v.toBool(); });
 }
 
 // --- ColumnHeaderCollection

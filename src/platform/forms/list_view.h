@@ -20,8 +20,11 @@ namespace siq::forms {
 
 class ListView;
 
-class ColumnHeader : public Dispatch {
+class ColumnHeader : public DispatchObject {
   public:
+    ColumnHeader();
+    ColumnHeader(const ColumnHeader&) = delete;
+    ColumnHeader& operator=(const ColumnHeader&) = delete;
     int Index() const { return index_; }
     const std::string& Key() const { return key_; }
     const std::string& Text() const { return text_; }
@@ -32,10 +35,6 @@ class ColumnHeader : public Dispatch {
     void setAlignment(int a) { alignment_ = a; }
     const std::string& Tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
-
-    std::string typeName() const override { return "ColumnHeader"; }
-    DispId idOfName(std::string_view name) const override;
-    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
 
   private:
     friend class ColumnHeaderCollection;
@@ -53,8 +52,11 @@ struct ListSubItem {
     bool Bold = false;
 };
 
-class ListItem : public Dispatch {
+class ListItem : public DispatchObject {
   public:
+    ListItem();
+    ListItem(const ListItem&) = delete;
+    ListItem& operator=(const ListItem&) = delete;
     int Index() const { return index_; }  // 1-based; 0 once removed
     const std::string& Key() const { return key_; }
     void setKey(std::string key);
@@ -81,10 +83,6 @@ class ListItem : public Dispatch {
     const std::string& column(int c) const { return c == 0 ? text_ : SubItems(c); }
     void setColumn(int c, std::string text);
     ListView* listView() const { return list_; }
-
-    std::string typeName() const override { return "ListItem"; }
-    DispId idOfName(std::string_view name) const override;
-    Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
 
   private:
     friend class ListItemCollection;

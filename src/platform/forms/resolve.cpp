@@ -5,7 +5,7 @@
 #include "platform/automation/error.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 
 namespace siq::forms {
 

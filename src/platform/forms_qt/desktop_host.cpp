@@ -13,8 +13,8 @@
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
-#include "platform/forms/registry.h"
 #include "platform/forms_qt/binding.h"
 #include "platform/forms_qt/form_window.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/app_folder.h"
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "platform/automation/error.h"
 #include "platform/forms/ui_host.h"
 #include "platform/report/report_file.h"
@@ -221,7 +221,7 @@ std::string dataSourceTablePath() {
 }
 
 void registerReportEngine() {
-    ClassRegistry::instance().add(
+    ClassCatalog::instance().add(
         ClassEntry{kReportEngineProgId, "", [] { return std::make_shared<Application>(); }});
 }
 

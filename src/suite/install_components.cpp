@@ -1,8 +1,8 @@
-#include "suite/register_components.h"
+#include "suite/install_components.h"
 
 #include <memory>
 
-#include "platform/automation/class_registry.h"
+#include "platform/automation/class_catalog.h"
 #include "suite/cls_common_db.h"
 #include "suite/cls_common_gen.h"
 #include "suite/cls_formcolor.h"
@@ -16,12 +16,12 @@ namespace {
 
 template <class T>
 void add() {
-    ClassRegistry::instance().add({T::kProgId, "", [] { return std::make_shared<T>(); }});
+    ClassCatalog::instance().add({T::kProgId, "", [] { return std::make_shared<T>(); }});
 }
 
 }  // namespace
 
-void registerSuiteComponents() {
+void installSuiteComponents() {
     add<ClsCommonDB>();
     add<ClsCommonGen>();
     add<ErrorDetails>();

@@ -29,7 +29,7 @@ class FormFactory {
     static std::vector<std::string> names();
 };
 
-// Takes a freshly constructed form into this thread's registry and raises its Load.
+// Takes a freshly constructed form into this thread's form catalog and raises its Load.
 // Raises error 364 "Object was unloaded" when Load unloads it; when Load throws, the form is
 // dropped and the error passes on.
 Form& adopt(std::shared_ptr<Form> form);
@@ -49,7 +49,7 @@ F& get() {
 }
 
 // QueryUnload (unloadMode: vbFormCode from code, vbFormControlMenu for the close button)
-// then Unload; either may cancel. Hides the form and drops it from the registry.
+// then Unload; either may cancel. Hides the form and drops it from the form catalog.
 // Returns false when cancelled.
 bool unload(Form& form, int unloadMode = 1);
 // Unloads every loaded form of this thread without asking (end of a run or a thread).

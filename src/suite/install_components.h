@@ -2,6 +2,6 @@
 // Makes the six suite components creatable by their ProgIDs (siq::CreateObject).
 namespace siq::suite {
 
-void registerSuiteComponents();
+void installSuiteComponents();
 
 }  // namespace siq::suite

@@ -18,9 +18,9 @@ struct ClassEntry {
     ClassFactory factory;
 };
 
-class ClassRegistry {
-public:
-    static ClassRegistry& instance();
+class ClassCatalog {
+  public:
+    static ClassCatalog& instance();
 
     // A later registration under the same ProgID replaces the earlier one.
     void add(ClassEntry entry);
@@ -29,7 +29,7 @@ public:
     const ClassEntry* byClsid(std::string_view clsid) const;    // any letter case
     std::vector<std::string> progIds() const;
 
-private:
+  private:
     std::vector<ClassEntry> entries_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/forms/registry.h"
+#include "platform/forms/form_catalog.h"
 
 #include <algorithm>
 #include <map>

@@ -23,9 +23,9 @@ struct ProcedureResult {
 using Procedure =
     std::function<ProcedureResult(Connection&, const std::vector<siq::Variant>& args)>;
 
-class ProcedureRegistry {
+class ProcedureCatalog {
   public:
-    static ProcedureRegistry& instance();
+    static ProcedureCatalog& instance();
     void add(std::string name, Procedure p);  // a later registration replaces an earlier one
     void remove(std::string_view name);
     const Procedure* find(std::string_view name) const;  // any letter case
