@@ -114,7 +114,6 @@ void frmINV::hookEvents() {
 
     txtReturnNo.KeyPress = [this](int& keyAscii) { txtReturnNo_KeyPress(keyAscii); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };
-    cmdpreview.Click = [this] { cmdpreview_Click(); };
 
     // Lists
     lvwBillItems.MouseUp = [this](int button, int, float, float) {

@@ -204,7 +204,6 @@ class frmINV : public forms::Form, public LineEntryHost {
     // Return kinds: handed to the return path (frmINV_return.cpp, editor/return_hooks.h)
     void txtReturnNo_KeyPress(int& keyAscii);
     void cmdReturn_Click();
-    void cmdpreview_Click();
     bool ChangeReturnedLine();  // true when the selected line is a returned one
 
     // Validation and save (frmINV_check.cpp, frmINV_save.cpp)

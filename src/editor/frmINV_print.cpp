@@ -10,12 +10,12 @@ namespace siq::editor {
 
 void frmINV::cmdpreview_Click() {
     forms::setScreenPointer(forms::vbHourglass);
-    if (lngInvoiceID < 1) {
+    if (lngReturnedInvoiceID < 1) {
         forms::msgBox("Enter Return No.", forms::vbInformation, callerContext().MsgboxTitle);
         detail::trap("cmdpreview_Click", [&] { txtReturnNo.SetFocus(); });
     } else {
         previewReport_ = printing::printSpecialInvoice(
-            "frmINV", Variant(static_cast<long>(static_cast<int32_t>(lngInvoiceID))));
+            "frmINV", Variant(static_cast<long>(static_cast<int32_t>(lngReturnedInvoiceID))));
     }
     forms::setScreenPointer(forms::vbDefault);
 }

@@ -43,10 +43,6 @@ void frmINV::cmdReturn_Click() {
     if (returnHooks().openReturnEntry) returnHooks().openReturnEntry(*this);
 }
 
-void frmINV::cmdpreview_Click() {
-    if (returnHooks().preview) returnHooks().preview(*this);
-}
-
 bool frmINV::ChangeReturnedLine() {
     forms::ListItem* line = lvwBillItems.SelectedItem();
     if (!line || !BillLine(*line).isReturned() || !returnHooks().changeReturnedLine) return false;

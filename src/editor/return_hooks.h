@@ -16,8 +16,6 @@ struct ReturnHooks {
     std::function<void(frmINV&)> openReturnEntry;
     // A returned line of the item list chosen for change (double-click, Enter, Edit).
     std::function<void(frmINV&)> changeReturnedLine;
-    // cmdpreview with no invoice loaded.
-    std::function<void(frmINV&)> preview;
     // Save of an "RA" document, inside the save's transaction after its sold lines: the
     // returned lines, the expiry and location arrivals and, when finished, the stock update.
     std::function<void(frmINV&, int64_t documentId)> saveReturnAfterDespatch;

@@ -32,11 +32,6 @@ void installReturnPath() {
     hooks.lookUpReturnNo = [](editor::frmINV& ed) { LookUpReturnNo(ed); };
     hooks.openReturnEntry = [](editor::frmINV& ed) { openReturnEntry(ed, "N"); };
     hooks.changeReturnedLine = [](editor::frmINV& ed) { openReturnEntry(ed, "E"); };
-    hooks.preview = [](editor::frmINV& ed) {
-        trapped("frmINV", "cmdpreview_Click", [&] {
-            if (ed.lngReturnedInvoiceID == 0) inform("Enter Return No.");
-        });
-    };
     hooks.saveReturnAfterDespatch = [](editor::frmINV& ed, int64_t documentId) {
         SaveReturnAfterDespatch(callerContext(), ed, documentId);
     };

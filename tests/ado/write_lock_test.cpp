@@ -20,6 +20,7 @@ constexpr int kSavesEach = 12;
 constexpr auto kHold = std::chrono::milliseconds(15);
 
 TEST_F(AdoTest, EightWritersHoldingTheLockAreServedInTurn) {
+    if (db->onServer()) GTEST_SKIP() << "the server queues its own lock waits";
     std::barrier start(kWriters);
     std::mutex m;
     std::vector<int> order;  // writer of each commit, in commit order
@@ -30,7 +31,7 @@ TEST_F(AdoTest, EightWritersHoldingTheLockAreServedInTurn) {
         writers.emplace_back([&, w] {
             try {
                 auto c = std::make_shared<Connection>();
-                c->Open("sqlite:" + path);
+                c->Open(connection);
                 start.arrive_and_wait();
                 for (int i = 0; i < kSavesEach; ++i) {
                     const auto asked = Clock::now();
@@ -71,8 +72,9 @@ TEST_F(AdoTest, EightWritersHoldingTheLockAreServedInTurn) {
 }
 
 TEST_F(AdoTest, AWaitThatRunsOutSaysTheDatabaseIsBusy) {
+    if (db->onServer()) GTEST_SKIP() << "the server queues its own lock waits";
     auto holder = std::make_shared<Connection>();
-    holder->Open("sqlite:" + path);
+    holder->Open(connection);
     holder->BeginTrans();
     try {
         conn->BeginTrans();

@@ -11,7 +11,7 @@ namespace {
 using siq::ado::adLockOptimistic;
 
 // The text as stored, read past the data-access layer.
-std::string stored(const std::filesystem::path& db, const std::string& sql) {
+std::string stored(const std::string& db, const std::string& sql) {
     sqlite3* h = nullptr;
     sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -28,6 +28,7 @@ std::string stored(const std::filesystem::path& db, const std::string& sql) {
 using siq::ado::adOpenKeyset;
 
 TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
+    if (db_->onServer()) GTEST_SKIP() << "the server's date columns are typed";
     const struct {
         const char* given;
         const char* stored;
@@ -43,12 +44,13 @@ TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         // by a statement
+        ++id;
         conn->Execute(
             "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
             "ihInvoiceDate) values (1, " +
-            std::to_string(++id) + ", 'D" + std::to_string(id) + "', '" + c.given + "')");
+            std::to_string(id) + ", 'D" + std::to_string(id) + "', '" + c.given + "')");
         EXPECT_EQ(
-            stored(path_, "select ihInvoiceDate from losSIQuotationHeader where ihInvoiceId = " +
+            stored(db_->path(), "select ihInvoiceDate from losSIQuotationHeader where ihInvoiceId = " +
                               std::to_string(id)),
             c.stored);
         // by a recordset, adding and then changing a row
@@ -65,7 +67,7 @@ TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
         rs.Close();
         conn->Execute("update losSIQuotationHeader set ihDueDate = '" + std::string(c.given) +
                       "' where ihInvoiceId = " + std::to_string(id));
-        EXPECT_EQ(stored(path_,
+        EXPECT_EQ(stored(db_->path(),
                          "select ihInvoiceDate || '|' || ihDueDate from losSIQuotationHeader "
                          "where ihInvoiceId = " +
                              std::to_string(id)),
@@ -80,7 +82,7 @@ TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
     conn->Execute(
         "update losSIQuotationHeader set ihDueDate = null, ihInvoiceDate = 'someday' "
         "where ihInvoiceId = 9001");
-    EXPECT_EQ(stored(path_,
+    EXPECT_EQ(stored(db_->path(),
                      "select ihInvoiceDate || '|' || ifnull(ihDueDate, 'NULL') from "
                      "losSIQuotationHeader where ihInvoiceId = 9001"),
               "someday|NULL");

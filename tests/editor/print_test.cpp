@@ -23,12 +23,12 @@ class EditorPrintTest : public EditorTest {
 TEST_F(EditorPrintTest, PreviewAsksForTheReturnNumberUntilADocumentIsLoaded) {
     setCaller(1, "RB");  // a return kind: the return number box is up
     auto& form = openEditor();
-    form.lngInvoiceID = 0;
+    form.lngReturnedInvoiceID = 0;
     form.cmdpreview_Click();
     EXPECT_EQ(lastMessage(), "Enter Return No.");
     EXPECT_TRUE(host.previews().empty());
 
-    form.lngInvoiceID = 1;  // SQ1 of shop 1, loaded through its number
+    form.lngReturnedInvoiceID = 1;  // SQ1 of shop 1, loaded through its number
     host.clearBoxes();
     form.cmdpreview_Click();
     EXPECT_EQ(lastMessage(), "(none)");

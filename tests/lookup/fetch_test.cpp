@@ -201,7 +201,9 @@ TEST_F(LookupTest, AFailedFilterIsLoggedAndLeavesTheTitledEmptyList) {
     conn->Execute("drop view vwItemDescription");
     filter(form, "", "rice");
     EXPECT_NE(errorLog().find("txtFetch_KeyPress"), std::string::npos);
-    EXPECT_TRUE(host.boxes().empty());
+    // the person is told, not left with a silently empty list
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_NE(host.boxes()[0].text.find("txtFetch_KeyPress"), std::string::npos);
     EXPECT_TRUE(listedItems(form).empty());
     EXPECT_EQ(form.flexMaster.TextMatrix(0, 2), "ItemDescription");
     EXPECT_EQ(form.txtFetch.Text(), "rice");

@@ -4,7 +4,10 @@
 // Connection::wrapBackend; used to prove that a failed save leaves nothing behind.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ado/backend.h"
 #include "platform/automation/error.h"
@@ -34,7 +37,21 @@ class FailingBackend : public ado::Backend {
         return real_->prepareNative(sql, shownAs);
     }
     long changes() const override { return real_->changes(); }
-    int64_t lastInsertId() const override { return real_->lastInsertId(); }
+    std::optional<ado::KeyedRows> openKeyed(const std::string& source) override {
+        return real_->openKeyed(source);
+    }
+    // Rows a recordset adds are written through here: the fault is checked against the
+    // statement's text as the backend would send it.
+    std::unique_ptr<ado::RowInserter> prepareInsert(
+        const std::string& table, const std::vector<std::string>& columns) override {
+        check("insert into " + table + " (" + joined(columns) + ")");
+        return real_->prepareInsert(table, columns);
+    }
+    Variant updateRow(const std::string& table, const std::vector<std::string>& columns,
+                      std::span<const Variant> values, const Variant& identity) override {
+        check("update " + table + " set " + joined(columns));
+        return real_->updateRow(table, columns, values, identity);
+    }
     void begin() override { real_->begin(); }
     void commit() override {
         if (failCommit_) fail("commit");
@@ -46,6 +63,11 @@ class FailingBackend : public ado::Backend {
     void close() override { real_->close(); }
 
   private:
+    static std::string joined(const std::vector<std::string>& names) {
+        std::string out;
+        for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+        return out;
+    }
     void check(const std::string& statement) {
         if (left_ <= 0 || !picks_ || !picks_(statement)) return;
         if (--left_ == 0) fail(statement);
