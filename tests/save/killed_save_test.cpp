@@ -55,10 +55,14 @@ TEST_F(KilledSaveTest, AKilledSaveLeavesTheWholeDocumentOrNone) {
     conn->Close();
     const std::string path = (folder / "shop.db").string();
     std::mt19937 random(20261213);
-    // A save takes a few milliseconds: kills land anywhere in the first few saves.
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    // A save takes a few milliseconds: kills land anywhere in the first few saves. A slow
+    // build (sanitizers, a loaded machine) saves slower: while no run has got past a commit,
+    // every ten runs wait twice as long, so stored documents get checked too.
+    int maxDelayMicros = 40000;
     int documents = 0;
     for (int run = 0; run < kRuns; ++run) {
+        if (run > 0 && run % 10 == 0 && documents == 0) maxDelayMicros *= 2;
+        std::uniform_int_distribution<int> delayMicros(0, maxDelayMicros);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t pid = fork();
