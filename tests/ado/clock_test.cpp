@@ -9,6 +9,7 @@ namespace siq::ado::testing {
 namespace {
 
 TEST_F(AdoTest, PinnedClockHoldsNowGetdateAndSqliteNowTogether) {
+    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     std::tm lateEvening{};
     lateEvening.tm_year = 2026 - 1900;
     lateEvening.tm_mon = 11;

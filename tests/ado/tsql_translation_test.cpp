@@ -185,6 +185,7 @@ TEST_F(AdoTest, FailuresNameTheCauseAndTheStatement) {
 // Hostile statements end in a clear error or a right answer, never in a crash, a hang or
 // undefined behaviour (the sanitizer build runs these too).
 TEST_F(AdoTest, HostileStatementsGiveClearErrors) {
+    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     struct Bad {
         std::string sql;
         const char* part;
@@ -237,6 +238,7 @@ TEST_F(AdoTest, PaddingIsLinearInTheLength) {
 }
 
 TEST_F(AdoTest, LargeDecimalsConvertToTheirFullText) {
+    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     conn->Execute("update hdr set ihInvoiceAmount = 1e300 where ihInvoiceId = 1");
     const std::string text = rows(
         "select convert(varchar(400), ihInvoiceAmount) from hdr where "
@@ -251,6 +253,7 @@ TEST_F(AdoTest, LargeDecimalsConvertToTheirFullText) {
 }
 
 TEST_F(AdoTest, StatementsHaveASizeLimitAndErrorsQuoteTheirBeginning) {
+    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     const std::string huge = "select '" + std::string(kMaxStatementBytes, 'x') + "'";
     try {
         conn->Execute(huge);
