@@ -338,8 +338,7 @@ class Translator {
         if ((text || wide) && !t.params.empty()) {
             const long long most = wide ? 4000 : 8000;
             const long long n = t.params[0];
-            if (n < 1)
-                fail("Length or precision specification " + std::to_string(n) + " is invalid");
+            if (n < 1) fail("Length or precision " + std::to_string(n) + " is invalid");
             if (n > most)
                 fail("The size (" + std::to_string(n) + ") given to the type '" + t.name +
                      "' exceeds the maximum allowed for any data type (" + std::to_string(most) +
@@ -349,8 +348,7 @@ class Translator {
             const long long precision = t.params.empty() ? 18 : t.params[0];
             const long long scale = t.params.size() < 2 ? 0 : t.params[1];
             if (precision < 1)
-                fail("Length or precision specification " + std::to_string(precision) +
-                     " is invalid");
+                fail("Length or precision " + std::to_string(precision) + " is invalid");
             if (precision > 38)
                 fail("Specified column precision " + std::to_string(precision) +
                      " is greater than the maximum precision of 38");

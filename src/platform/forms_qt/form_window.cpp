@@ -13,7 +13,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms_qt/binding.h"
 #include "platform/forms_qt/control_view.h"
-#include "platform/forms_qt/layout_spec.h"
+#include "platform/forms_qt/layout_description.h"
 
 namespace siq::forms_qt {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window of a form: a widget per control, laid out from the screen's description
-// (layout_spec.h) or, for what it does not name, by the generic rules below, a menu bar for
+// (layout_description.h) or, for what it does not name, by the generic rules below, a menu bar for
 // the form's visible top-level menus, and context menus for PopupMenu.
 //
 // Generic rules (per container, in tab order): a label followed by an input is a field row

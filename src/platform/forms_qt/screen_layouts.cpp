@@ -1,9 +1,9 @@
-// The screens' layouts (see layout_spec.h). A screen missing here gets the generic layout.
+// The screens' layouts (see layout_description.h). A screen missing here gets the generic layout.
 #include <map>
 #include <string>
 
 #include "platform/automation/dispatch.h"
-#include "platform/forms_qt/layout_spec.h"
+#include "platform/forms_qt/layout_description.h"
 
 namespace siq::forms_qt {
 

@@ -1,4 +1,4 @@
-#include "platform/forms_qt/layout_spec.h"
+#include "platform/forms_qt/layout_description.h"
 
 #include <stdexcept>
 
