@@ -8,21 +8,12 @@
 namespace siq::script {
 namespace {
 
-struct ProcessRun {
-    std::string output;
-    int status = -1;
-};
+using testing::ProcessRun;
+using testing::runProgram;
 
+// The script command of the built program.
 ProcessRun runSiq(const std::string& arguments) {
-    ProcessRun run;
-    const std::string command = std::string(SIQ_PROGRAM) + " script " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runProgram("script " + arguments);
 }
 
 TEST(ScriptProgram, ExitStatusFollowsTheFailedCount) {

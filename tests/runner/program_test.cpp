@@ -15,23 +15,8 @@ namespace siq::script {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProcessRun {
-    std::string output;
-    int status = -1;
-};
-
-ProcessRun runProgram(const std::string& arguments) {
-    ProcessRun run;
-    const std::string command = std::string(SIQ_PROGRAM) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::ProcessRun;
+using testing::runProgram;
 
 TEST(SiqProgram, HelpPrintsTheUsageAndSucceeds) {
     testing::TempFolder folder;

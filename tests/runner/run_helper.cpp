@@ -1,5 +1,8 @@
 #include "run_helper.h"
 
+#include <stdio.h>
+#include <sys/wait.h>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -49,6 +52,18 @@ RunOutput runTexts(const std::vector<std::string>& scenarios, ScriptOptions opti
     result.text = out.str();
     fs::current_path(previous);
     return result;
+}
+
+ProcessRun runProgram(const std::string& arguments) {
+    ProcessRun run;
+    const std::string command = std::string(SIQ_PROGRAM) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 }  // namespace siq::script::testing

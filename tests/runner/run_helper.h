@@ -27,6 +27,14 @@ class TempFolder {
     std::string path_;
 };
 
+// The built siq program run with these words (as a shell would split them), its standard
+// output and error together; status -1 when it did not exit by itself.
+struct ProcessRun {
+    std::string output;
+    int status = -1;
+};
+ProcessRun runProgram(const std::string& arguments);
+
 // Files are named case1.scn, case2.scn, ... in a temporary folder; failures name them so.
 RunOutput runTexts(const std::vector<std::string>& scenarios, ScriptOptions options = {});
 
