@@ -15,6 +15,12 @@ namespace siq::ado {
 // How a result column's value is read: as stored, as a date, or as a decimal (double).
 enum class ColumnKind { Plain, Date, Decimal };
 
+// The text an expression giving the server time (getdate(), CURRENT_TIMESTAMP, strftime) has:
+// such a column of no table reads as a date on either backend.
+inline bool isTimestampText(std::string_view s) {
+    return s.size() == 19 && s[4] == '-' && s[10] == ' ' && s[13] == ':';
+}
+
 struct ColumnInfo {
     std::string name;
     std::string declaredType;

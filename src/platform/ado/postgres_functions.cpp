@@ -112,15 +112,21 @@ create or replace function sqlserver_varchar(x timestamp, n integer, scale integ
     returns text language sql stable as $$
         select sqlserver_varchar(to_char(x, 'YYYY-MM-DD HH24:MI:SS'), n, scale, pad) $$;
 
+-- The one clock: the program's pinned time (siq.clock, seconds since the epoch) when it holds
+-- its clock still, else the server's.
+create or replace function siq_clock() returns timestamptz language sql stable as $$
+    select coalesce(to_timestamp(nullif(current_setting('siq.clock', true), '')::bigint), now()) $$;
+
 create or replace function sqlserver_getdate() returns timestamp(0)
-    language sql stable as $$ select localtimestamp(0) $$;
+    language sql stable as $$ select siq_clock()::timestamp(0) $$;
 
 -- strftime(format, 'now' or a time text, modifiers...): what statements written for the
 -- embedded database use to name a day ('localtime', '+N days' and the like)
 create or replace function strftime(fmt text, at text, variadic modifiers text[] default '{}')
     returns text language plpgsql stable as $$
 declare
-    t timestamp := case when lower(at) = 'now' then now() at time zone 'UTC' else at::timestamp end;
+    t timestamp := case when lower(at) = 'now' then siq_clock() at time zone 'UTC'
+        else at::timestamp end;
     m text;
     out text := '';
     i integer := 1;
@@ -155,6 +161,11 @@ begin
     end loop;
     return out;
 end $$;
+
+-- date(time text, modifiers...): the day, which reads back as the embedded database's
+-- 'yyyy-mm-dd' and can be stored in a date column
+create or replace function date(at text, variadic modifiers text[]) returns date
+    language sql stable as $$ select strftime('%Y-%m-%d', at, variadic modifiers)::date $$;
 
 -- +: texts join, numbers add
 create or replace function sqlserver_add(a text, b text) returns text

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <chrono>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -291,9 +290,7 @@ class SqliteStatement : public Statement {
                 } else if (kind == ColumnKind::Decimal) {
                     double d;
                     if (parseNumber(s, d)) return Variant(d);
-                } else if (s.size() == 19 && s[4] == '-' && s[10] == ' ' && s[13] == ':' &&
-                           !sqlite3_column_decltype(st_, i)) {
-                    // an expression giving the server time (getdate(), CURRENT_TIMESTAMP)
+                } else if (isTimestampText(s) && !sqlite3_column_decltype(st_, i)) {
                     Date d;
                     if (parseDate(s, d)) return Variant(d);
                 }
