@@ -16,6 +16,7 @@
 #include "platform/ado/postgres_functions.h"
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_translator.h"
 #include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
@@ -36,7 +37,7 @@ constexpr const char* kBeginWrite = "begin; select pg_advisory_xact_lock(7421045
 constexpr const char* kFunctionsLock = "7421046";
 
 [[noreturn]] void raise(const std::string& message, const std::string& statement) {
-    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
 std::string errorText(PGconn* conn, const PGresult* res) {

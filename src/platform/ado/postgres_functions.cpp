@@ -39,15 +39,17 @@ create or replace function sqlserver_len(n numeric) returns bigint
 create or replace function sqlserver_right(s text, n bigint) returns text
     language sql stable as $$ select case when n < 0 then
         sqlserver_error('Invalid length parameter passed to the right function.')
-        else right(s, n::int) end $$;
+        else right(s, least(n, length(s))::int) end $$;
 create or replace function sqlserver_left(s text, n bigint) returns text
     language sql stable as $$ select case when n < 0 then
         sqlserver_error('Invalid length parameter passed to the left function.')
-        else left(s, n::int) end $$;
+        else left(s, least(n, length(s))::int) end $$;
 create or replace function sqlserver_substring(s text, start bigint, len bigint) returns text
     language sql stable as $$ select case when len < 0 then
         sqlserver_error('Invalid length parameter passed to the substring function.')
-        else substring(s from start::int for len::int) end $$;
+        else substr(s, least(greatest(start, 1), length(s) + 1)::int,
+            greatest(least(start::numeric + len, length(s) + 1) - greatest(start, 1), 0)::int)
+        end $$;
 
 -- what SQL Server takes for some numeric type: currency sign, thousands commas, a lone sign
 create or replace function sqlserver_isnumeric(s text) returns integer
