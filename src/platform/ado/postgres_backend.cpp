@@ -88,11 +88,10 @@ std::string numberedMarks(const std::string& sql, int& count) {
     return out;
 }
 
-class PgSchema : public SchemaInfo {
+class PgSchema : public SchemaColumns {
   public:
     void load(PGconn* conn) {
-        tables_.clear();
-        columns_.clear();
+        clear();
         views_.clear();
         PGresult* res = PQexec(
             conn,
@@ -116,38 +115,20 @@ class PgSchema : public SchemaInfo {
             c.declaredType = PQgetvalue(res, r, 2);
             c.integerKey = PQgetvalue(res, r, 3)[0] == 't';
             if (PQgetvalue(res, r, 4)[0] == 't') views_.insert(table);
-            Column& info = columns_[c.name];
             const std::string& t = c.declaredType;
-            info.date = info.date || t.find("timestamp") != std::string::npos || t == "date";
+            const bool date = t.find("timestamp") != std::string::npos || t == "date";
+            int scale = -1;
             if (t.rfind("numeric", 0) == 0) {
                 const size_t comma = t.find(',');
-                info.scale = comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
+                scale = comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
             }
-            tables_[table].push_back(std::move(c));
+            addColumn(table, std::move(c), date, scale);
         }
         PQclear(res);
-    }
-    bool isDateColumn(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it != columns_.end() && it->second.date;
-    }
-    int decimalScale(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it == columns_.end() ? -1 : it->second.scale;
-    }
-    const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override {
-        auto it = tables_.find(lowerAscii(table));
-        return it == tables_.end() ? nullptr : &it->second;
     }
     bool isView(std::string_view table) const { return views_.count(lowerAscii(table)) != 0; }
 
   private:
-    struct Column {
-        bool date = false;
-        int scale = -1;
-    };
-    std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
-    std::unordered_map<std::string, Column> columns_;
     std::unordered_set<std::string> views_;
 };
 
