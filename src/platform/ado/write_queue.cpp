@@ -90,7 +90,8 @@ void WriteQueue::signTicket(const ProcessIdentity& me) {
 WriteQueue::Owned WriteQueue::owner(uint64_t ticket) const {
     const Owner& o = shared_->owners[ticket % kSlots];
     const uint64_t signedFor = o.ticket.load();
-    if (signedFor != ticket)  // a later ticket took the slot: nothing known
+    // not signed yet, or the slot already went to a later ticket (then nothing is known)
+    if (signedFor != ticket)
         return signedFor == kNoTicket || signedFor < ticket ? Owned::Unsigned : Owned::Live;
     const ProcessIdentity owner{o.pid.load(), o.started.load(), o.pidNamespace.load()};
     if (o.ticket.load() != ticket) return Owned::Live;
