@@ -46,6 +46,13 @@ double val(std::string_view text) {
     return result == 0 ? 0.0 : result;  // no negative zero from "-0"
 }
 
+double numberOf(const Variant& value) {
+    if (value.isEmpty() || value.isNull()) return 0;
+    if (value.type() == VarType::Bool) return value.toBool() ? 1 : 0;
+    if (const std::string* s = value.asString()) return val(*s);
+    return value.toDouble();
+}
+
 int64_t wholeNumber(const Variant& value) {
     return value.toInt();
 }
