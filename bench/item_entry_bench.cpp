@@ -69,6 +69,8 @@ struct Shop {
         siq::setAppFolder(dir.string());
         siq::registerShopProcedures();
         siq::suite::installSuiteComponents();
+        // the editor opens item entry by name: without this F3 opens nothing
+        siq::items::frmPopupItem::registerForm();
         conn = std::make_shared<siq::ado::Connection>();
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::demo::generate(*conn, 0, 0, kItems, 1);
@@ -102,6 +104,7 @@ struct Timing {
     double rawSeconds = 0;
     long statements = 0;
     long found = 0;
+    bool opened = false;
 };
 
 // Replays what one scan ran, on a plain connection with the same SQL functions.
@@ -135,6 +138,7 @@ Timing scanAll(Shop& shop) {
     siq::forms::input::pickData(editor.cboCustomer, 1);
     std::vector<std::vector<std::string>> ran(shop.barcodes.size());
     shop.host.setPump([&] {
+        t.opened = true;
         auto& entry = siq::forms::get<siq::items::frmPopupItem>();
         const auto scan = [&](const std::string& barcode) {
             entry.txtBarcode.setText(barcode);
@@ -172,6 +176,10 @@ void BM_ItemEntryBarcodeScan(benchmark::State& state) {
     Timing total;
     for (auto _ : state) {
         const Timing t = scanAll(shop);
+        if (!t.opened) {
+            state.SkipWithError("F3 on the editor did not open item entry");
+            return;
+        }
         total.scanSeconds += t.scanSeconds;
         total.rawSeconds += t.rawSeconds;
         total.statements = t.statements;

@@ -14,6 +14,7 @@
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/ui_host.h"
+#include "suite/common_db.h"
 
 namespace siq {
 
@@ -139,6 +140,19 @@ double fnConvertRate(std::string_view rateList, int64_t fromCurrency, int64_t to
     RateList& arrays = moduleContext().rateList;
     arrays = parseRateList(rateList);
     return convertRate(arrays, fromCurrency, toCurrency);
+}
+
+double costPriceFactor(suite::CommonDb& db, int64_t currencyId) {
+    const double inventoryCurrency =
+        numberOf(db.returnFieldFrom("apackagesettings ap, aaccountmaster a", "a.currencyid",
+                                    " ap.companyid = a.companyid and ap.inventoryid=a.accountid"));
+    const double r1 = numberOf(db.returnFieldFrom(
+        " exchangeratedetail ", "sellingrate",
+        " currencyid =" + ado::sqlNumber(inventoryCurrency) + " and companyid =" + companyId()));
+    const double r2 = numberOf(db.returnFieldFrom(
+        " exchangeratedetail ", "sellingrate",
+        " currencyid =" + ado::sqlNumber(currencyId) + " and companyid =" + companyId()));
+    return r1 == 0 ? 0 : r2 / r1;
 }
 
 }  // namespace siq

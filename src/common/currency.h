@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace siq::suite {
+class CommonDb;
+}
+
 namespace siq {
 
 // The currency of a party by its type letter, any letter case: "Z" the company, "D" a
@@ -25,5 +29,9 @@ bool fnIsCurrencyInList(int64_t currencyId);
 // rate(to) / rate(from) over an exchange-rate list; 1 when either rate is 0 or missing.
 // The editor passes its own current list, so there is no second copy of it to keep in step.
 double fnConvertRate(std::string_view rateList, int64_t fromCurrency, int64_t toCurrency);
+
+// What a cost in the inventory account's currency is multiplied by to be in `currencyId`: that
+// currency's selling rate over the inventory currency's; 0 when the inventory currency has none.
+double costPriceFactor(suite::CommonDb& db, int64_t currencyId);
 
 }  // namespace siq

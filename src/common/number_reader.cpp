@@ -46,6 +46,13 @@ double val(std::string_view text) {
     return result == 0 ? 0.0 : result;  // no negative zero from "-0"
 }
 
+double numberOf(const Variant& value) {
+    if (value.isEmpty() || value.isNull()) return 0;
+    if (value.type() == VarType::Bool) return value.toBool() ? 1 : 0;
+    if (const std::string* s = value.asString()) return val(*s);
+    return value.toDouble();
+}
+
 int64_t wholeNumber(const Variant& value) {
     return value.toInt();
 }
@@ -67,6 +74,15 @@ std::string upperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+bool sameUpperAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 std::string_view trimBlanks(std::string_view text) {

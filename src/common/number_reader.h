@@ -12,6 +12,9 @@ namespace siq {
 // decimal point, optional exponent. Blank or non-numeric text gives 0; "12.5abc" gives 12.5 and
 // "1,234" gives 1. A number too large for a double raises Overflow (6).
 double val(std::string_view text);
+// A number from a database value: Null, Empty and non-numeric text count as 0, text is read
+// as val reads it.
+double numberOf(const Variant& value);
 
 // Whole-number conversion: halves round to even; text that is not a number raises
 // Type mismatch (13), Null raises Invalid use of Null (94), out of range raises Overflow (6).
@@ -32,6 +35,7 @@ double numericSwitch(std::string_view settingValue);
 
 // Letter case and blanks as settings and keys are compared.
 std::string upperAscii(std::string_view text);
+bool sameUpperAscii(std::string_view a, std::string_view b);  // upperAscii(a) == upperAscii(b)
 std::string_view trimBlanks(std::string_view text);  // blanks only, as a settings reader trims
 
 }  // namespace siq

@@ -1,6 +1,9 @@
 #include "common/settings_file.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -17,21 +20,55 @@ namespace {
 constexpr int32_t kPathFileAccessError = 75;
 constexpr const char* kSource = "BasInvoice";
 
-std::string readWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+bool sameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// File times tick coarsely (a few milliseconds), so a file changed within a tick of being read
+// can keep its time: its text is trusted only when it was read well after its last change.
+bool settledWhenRead(const struct stat& seen) {
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    const auto ns = [](time_t s, long n) { return static_cast<int64_t>(s) * 1000000000 + n; };
+    const int64_t changed = std::max(ns(seen.st_mtim.tv_sec, seen.st_mtim.tv_nsec),
+                                     ns(seen.st_ctim.tv_sec, seen.st_ctim.tv_nsec));
+    return ns(wall.tv_sec, wall.tv_nsec) - changed > 100'000'000;
+}
+
+// The file's text, read again only when the file changed: a printed bill asks for dozens of
+// settings per page, and reading the file each time was a third of the print.
+const std::string& readWholeFile(const std::string& path) {
+    struct Cached {
+        std::string path;
+        struct stat seen {};
+        bool settled = false;
+        std::string content;
+    };
+    thread_local Cached cached;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0)
         throw AutomationError(err::FileNotFound, kSource, "File not found: " + path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec))
+    if (S_ISDIR(now.st_mode))
         throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (cached.settled && cached.path == path && sameVersion(cached.seen, now))
+        return cached.content;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
+    cached.path.clear();  // a read cut short must not be taken for the file
+    cached.settled = settledWhenRead(now);
+    cached.content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    cached.seen = now;
+    cached.path = path;
+    return cached.content;
 }
 
 }  // namespace
 
 SettingLookup readSettingLine(std::string_view key, const std::string& path) {
-    const std::string content = readWholeFile(path);
-    const std::string wanted = upperAscii(key);
+    const std::string& content = readWholeFile(path);
     const std::string_view text(content);
     size_t lineStart = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // an editor's BOM
     for (int lineNumber = 1; lineStart < text.size(); ++lineNumber) {
@@ -46,7 +83,7 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path) {
             throw AutomationError(err::InvalidProcedureCall, kSource,
                                   "Line " + std::to_string(lineNumber) + " of " + path +
                                       " is not a setting written as key :=value");
-        if (upperAscii(line.substr(0, assign - 1)) != wanted) continue;
+        if (!sameUpperAscii(line.substr(0, assign - 1), key)) continue;
         SettingLookup result{true, std::string(line.substr(assign + 2))};
         if (upperAscii(result.value) == "NOTFOUND") result.value.clear();
         return result;

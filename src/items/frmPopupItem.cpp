@@ -330,13 +330,6 @@ editor::LineEntryHost& detail::theEditor() {
     return editor::LineEntryHost::loaded();
 }
 
-double detail::numberOf(const Variant& v) {
-    if (v.isEmpty() || v.isNull()) return 0;
-    if (v.type() == VarType::Bool) return v.toBool() ? 1 : 0;
-    if (const std::string* s = v.asString()) return val(*s);
-    return v.toDouble();
-}
-
 double detail::firstNumber(const std::string& sql) {
     return numberOf(firstFieldOf(sql));
 }

@@ -28,8 +28,6 @@ inline std::string number(int64_t n) {
 // The editor this screen works for; Object required (424) when it is not loaded.
 editor::LineEntryHost& theEditor();
 
-// A number from a database value: Null, Empty and non-numeric text count as 0.
-double numberOf(const Variant& v);
 // The first field of the first row of the statement on the caller's connection, as a number.
 double firstNumber(const std::string& sql);
 // The item data of the selected entry, 0 when none.

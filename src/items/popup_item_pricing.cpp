@@ -2,6 +2,7 @@
 // the packing change.
 #include <optional>
 
+#include "common/currency.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
@@ -102,17 +103,9 @@ double frmPopupItem::ConvertCostPrice(int currencyId) {
         objDB_.emplace();
         objDB_->setConnection(callerContext().adocon);
     }
-    const double inventoryCurrency = numberOf(
-        objDB_->returnFieldFrom("apackagesettings ap, aaccountmaster a", "a.currencyid",
-                                " ap.companyid = a.companyid and ap.inventoryid=a.accountid"));
-    const double r1 = numberOf(objDB_->returnFieldFrom(
-        " exchangeratedetail ", "sellingrate",
-        " currencyid =" + ado::sqlNumber(inventoryCurrency) + " and companyid =" + companyId()));
-    const double r2 = numberOf(objDB_->returnFieldFrom(
-        " exchangeratedetail ", "sellingrate",
-        " currencyid =" + number(currencyId) + " and companyid =" + companyId()));
+    const double factor = costPriceFactor(*objDB_, currencyId);
     objDB_->setTableName("aItem");
-    return r1 == 0 ? 0 : r2 / r1;
+    return factor;
 }
 
 void frmPopupItem::ProcQtyConversion() {

@@ -23,10 +23,6 @@ using ado::sqlNumber;
 
 namespace detail {
 
-double numberOf(const Variant& v) {
-    return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
-}
-
 long selectedData(const forms::ListControl& list) {
     return list.ListIndex() < 0 ? 0 : list.ItemData(list.ListIndex());
 }
@@ -168,16 +164,7 @@ double frmReturn::getConvertedQuantity(int64_t packingTypeId, int64_t unitId) {
 }
 
 double frmReturn::ConvertCostPrice(int64_t currencyId) {
-    const double inventoryCurrency = numberOf(
-        objDB_->returnFieldFrom("apackagesettings ap, aaccountmaster a", "a.currencyid",
-                                " ap.companyid = a.companyid and ap.inventoryid=a.accountid"));
-    const double r1 = numberOf(objDB_->returnFieldFrom(
-        " exchangeratedetail ", "sellingrate",
-        " currencyid =" + sqlNumber(inventoryCurrency) + " and companyid =" + companyId()));
-    const double r2 = numberOf(objDB_->returnFieldFrom(
-        " exchangeratedetail ", "sellingrate",
-        " currencyid =" + sqlNumber(currencyId) + " and companyid =" + companyId()));
-    return r1 == 0 ? 0 : r2 / r1;
+    return costPriceFactor(*objDB_, currencyId);
 }
 
 bool frmReturn::WithinReturnPeriod(bool tell) {

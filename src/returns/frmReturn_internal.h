@@ -20,8 +20,6 @@ void trap(std::string_view routine, F&& body) {
     trapped(kFormName, routine, std::forward<F>(body));
 }
 
-// Null, Empty and non-numeric text count as 0.
-double numberOf(const Variant& v);
 // The item data of the selected entry, 0 when none.
 long selectedData(const forms::ListControl& list);
 

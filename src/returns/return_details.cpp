@@ -25,10 +25,6 @@ std::string textOf(const Variant& v) {
     return v.isNull() || v.isEmpty() ? std::string() : v.toString();
 }
 
-double numberOf(const Variant& v) {
-    return val(textOf(v));
-}
-
 // A line's names, looked up by its ids.
 struct LineNames {
     std::string itemCode, description, packing, unit, baseUnit;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/caller_context.h"
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
@@ -81,6 +84,21 @@ TEST(ReadSettingLine, MalformedLineBeforeTheKeyFailsNamingFileAndLine) {
             EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
         }
     }
+}
+
+// The file is read once and kept while unchanged; a change must show at the next read even
+// when the text keeps its size and the file time has not ticked on.
+TEST(ReadSettingLine, AChangedFileIsReadAgain) {
+    ScratchFolder dir;
+    const std::string path = dir.write("s.txt", "printtoscreen :=1\n");
+    EXPECT_EQ(readSettingLine("printtoscreen", path).value, "1");
+    dir.write("s.txt", "printtoscreen :=0\n");
+    EXPECT_EQ(readSettingLine("printtoscreen", path).value, "0");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // settled: kept from here on
+    EXPECT_EQ(readSettingLine("printtoscreen", path).value, "0");
+    dir.write("s.txt", "printtoscreen :=1\n");
+    EXPECT_EQ(readSettingLine("printtoscreen", path).value, "1");
 }
 
 TEST(ReadSettingLine, MissingFileIsFileNotFound) {

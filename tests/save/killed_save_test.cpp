@@ -52,12 +52,6 @@ class KilledSaveTest : public SaveTest {
 };
 
 TEST_F(KilledSaveTest, AKilledSaveLeavesTheWholeDocumentOrNone) {
-#ifdef __SANITIZE_ADDRESS__
-    // A sanitized save under load outlasts the kill delays, and a till killed holding the
-    // write queue's ticket stalls the next one until the queue skips it: no run gets past a
-    // commit there. The plain build runs it.
-    GTEST_SKIP() << "too slow under the sanitizers to reach a commit";
-#endif
     conn->Close();
     const std::string path = (folder / "shop.db").string();
     std::mt19937 random(20261213);

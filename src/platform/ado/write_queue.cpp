@@ -13,8 +13,13 @@ namespace siq::ado {
 
 namespace {
 
-constexpr size_t kGivenUpSlots = 64;
+constexpr size_t kSlots = 64;
 constexpr auto kPoll = std::chrono::microseconds(500);
+// How often a waiter asks whether the till being served still lives.
+constexpr int64_t kOwnerCheckMs = 5;
+// A till signs its ticket right after taking it; one unsigned this long was killed in between.
+constexpr int64_t kSignGraceMs = 500;
+constexpr uint64_t kNoTicket = ~uint64_t{0};
 
 int64_t nowMs() {
     timespec t{};
@@ -24,14 +29,25 @@ int64_t nowMs() {
 
 }  // namespace
 
+// Who took a ticket. Written by the ticket's owner, ticket last; read only while the ticket
+// reads the same before and after, so a slot being reused for a later ticket is never mistaken.
+struct Owner {
+    std::atomic<uint64_t> ticket;
+    std::atomic<int64_t> pid;
+    std::atomic<uint64_t> started;
+    std::atomic<uint64_t> pidNamespace;
+};
+
 struct WriteQueue::Shared {
     std::atomic<uint64_t> next;
     std::atomic<uint64_t> serving;
     // Tickets whose tills stopped waiting: skipped when their turn comes.
-    std::atomic<uint64_t> givenUp[kGivenUpSlots];
+    std::atomic<uint64_t> givenUp[kSlots];
+    Owner owners[kSlots];
 };
 
 static_assert(std::atomic<uint64_t>::is_always_lock_free, "the queue lives in shared memory");
+static_assert(std::atomic<int64_t>::is_always_lock_free, "the queue lives in shared memory");
 
 WriteQueue::WriteQueue(const std::string& databasePath) {
     if (databasePath.empty() || databasePath.front() == ':' ||
@@ -56,18 +72,66 @@ WriteQueue::~WriteQueue() {
     if (shared_) ::munmap(shared_, sizeof(Shared));
 }
 
+uint64_t WriteQueue::inLine() const {
+    if (!shared_) return 0;
+    const uint64_t serving = shared_->serving.load(), next = shared_->next.load();
+    return next > serving ? next - serving : 0;
+}
+
+void WriteQueue::signTicket(const ProcessIdentity& me) {
+    Owner& o = shared_->owners[ticket_ % kSlots];
+    o.ticket.store(kNoTicket);
+    o.pid.store(me.pid);
+    o.started.store(me.started);
+    o.pidNamespace.store(me.pidNamespace);
+    o.ticket.store(ticket_);
+}
+
+WriteQueue::Owned WriteQueue::owner(uint64_t ticket) const {
+    const Owner& o = shared_->owners[ticket % kSlots];
+    const uint64_t signedFor = o.ticket.load();
+    // not signed yet, or the slot already went to a later ticket (then nothing is known)
+    if (signedFor != ticket)
+        return signedFor == kNoTicket || signedFor < ticket ? Owned::Unsigned : Owned::Live;
+    const ProcessIdentity owner{o.pid.load(), o.started.load(), o.pidNamespace.load()};
+    if (o.ticket.load() != ticket) return Owned::Live;
+    return processGone(owner) ? Owned::Gone : Owned::Live;
+}
+
+// The first ticket after `ticket` whose till still waits for it.
+uint64_t WriteQueue::nextWaiting(uint64_t ticket) const {
+    uint64_t after = ticket + 1;
+    while (shared_->givenUp[after % kSlots].load() == after && after < shared_->next.load())
+        ++after;
+    return after;
+}
+
 WriteQueue::Wait WriteQueue::waitTurn(std::chrono::milliseconds stall) {
     if (!shared_) return Wait::Turn;
+    const ProcessIdentity me = currentProcess();  // before the ticket: signing it is quick
     ticket_ = shared_->next.fetch_add(1);
-    uint64_t seen = shared_->serving.load();
-    int64_t movedAt = nowMs();
+    signTicket(me);
+    uint64_t seen = shared_->serving.load(), unsignedTicket = kNoTicket;
+    int64_t movedAt = nowMs(), checkedAt = movedAt, unsignedSince = movedAt;
     for (;;) {
-        const uint64_t s = shared_->serving.load();
+        uint64_t s = shared_->serving.load();
         if (s >= ticket_) {  // our turn (or the line was reset past us)
             holding_ = s == ticket_;
             return Wait::Turn;
         }
         const int64_t now = nowMs();
+        if (now - checkedAt >= kOwnerCheckMs) {
+            checkedAt = now;
+            // a till killed while holding or awaiting its turn never leaves: drop its ticket
+            const Owned o = owner(s);
+            if (o == Owned::Unsigned && unsignedTicket != s) {
+                unsignedTicket = s;
+                unsignedSince = now;
+            }
+            if (o == Owned::Gone || (o == Owned::Unsigned && now - unsignedSince > kSignGraceMs))
+                shared_->serving.compare_exchange_strong(s, nextWaiting(s));
+            continue;
+        }
         if (s != seen) {
             seen = s;
             movedAt = now;
@@ -77,7 +141,7 @@ WriteQueue::Wait WriteQueue::waitTurn(std::chrono::milliseconds stall) {
                 holding_ = true;
                 return Wait::SkippedStuck;
             }
-            shared_->givenUp[ticket_ % kGivenUpSlots].store(ticket_);
+            shared_->givenUp[ticket_ % kSlots].store(ticket_);
             if (shared_->serving.load() == ticket_) {  // our turn came as we gave up
                 holding_ = true;
                 leave();
@@ -92,11 +156,8 @@ void WriteQueue::leave() {
     if (!shared_ || !holding_) return;
     holding_ = false;
     uint64_t expected = ticket_;
-    uint64_t after = ticket_ + 1;
-    while (shared_->givenUp[after % kGivenUpSlots].load() == after && after < shared_->next.load())
-        ++after;
     // fails when a stalled line skipped us meanwhile: the line is no longer ours to move
-    shared_->serving.compare_exchange_strong(expected, after);
+    shared_->serving.compare_exchange_strong(expected, nextWaiting(ticket_));
 }
 
 }  // namespace siq::ado

@@ -3,10 +3,12 @@
 // threads and processes: each takes a ticket in a small shared file beside the database and
 // begins its transaction when its number comes up. The database's own lock still guards the
 // data; the queue only decides who tries next, so a lost or stale ticket costs time, never
-// correctness.
+// correctness. A ticket whose process has ended is dropped as soon as its turn comes.
 #include <chrono>
 #include <cstdint>
 #include <string>
+
+#include "platform/ado/process_identity.h"
 
 namespace siq::ado {
 
@@ -28,9 +30,16 @@ class WriteQueue {
     Wait waitTurn(std::chrono::milliseconds stall);
     // After the transaction ends (or failed to begin): the next ticket is served.
     void leave();
+    // Tickets taken and not yet served past, this connection's own included.
+    uint64_t inLine() const;
 
   private:
     struct Shared;
+    enum class Owned { Live, Gone, Unsigned };
+    void signTicket(const ProcessIdentity& me);
+    Owned owner(uint64_t ticket) const;
+    uint64_t nextWaiting(uint64_t ticket) const;
+
     Shared* shared_ = nullptr;
     uint64_t ticket_ = 0;
     bool holding_ = false;

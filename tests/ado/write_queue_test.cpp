@@ -1,0 +1,74 @@
+// The write lock's queue after a till died: a ticket whose process has ended is dropped when its
+// turn comes, not waited out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/ado/process_identity.h"
+#include "platform/ado/write_queue.h"
+
+namespace siq::ado::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ProcessIdentity, TellsAnEndedProcessOnlyWhenSure) {
+    const ProcessIdentity me = currentProcess();
+    EXPECT_FALSE(processGone(me));
+    EXPECT_FALSE(processGone({}));  // nobody signed
+    if (me.started != 0) {          // the same id, started later: the id was reused
+        EXPECT_TRUE(processGone({me.pid, me.started + 1, me.pidNamespace}));
+    }
+    if (me.pidNamespace != 0) {  // seen through another id space: unsure
+        EXPECT_FALSE(processGone({me.pid, 1, me.pidNamespace + 1}));
+    }
+}
+
+// A child that takes a ticket, says so on `ready` once its turn has come (when `announce`),
+// and then waits to be killed.
+pid_t tillTakingATicket(const std::string& db, int ready, bool announce) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    WriteQueue queue(db);
+    queue.waitTurn(std::chrono::hours(1));
+    if (announce && ::write(ready, "x", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+}
+
+TEST(WriteQueue, TicketsOfKilledTillsAreDroppedAtOnce) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("siq_queue_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string db = (dir / "shop.db").string();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = tillTakingATicket(db, ready[1], true);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    const pid_t waiter = tillTakingATicket(db, ready[1], false);
+
+    WriteQueue mine(db);
+    for (int i = 0; i < 3000 && mine.inLine() < 2; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(mine.inLine(), 2u) << "the second till took no ticket";
+    ::kill(holder, SIGKILL);
+    ::kill(waiter, SIGKILL);
+    ::waitpid(holder, nullptr, 0);  // the waiter stays a zombie: ended all the same
+
+    // a line stalled by the dead would be skipped only after the stall, and not as a turn
+    EXPECT_EQ(mine.waitTurn(10s), WriteQueue::Wait::Turn);
+    EXPECT_EQ(mine.inLine(), 1u);
+    mine.leave();
+    EXPECT_EQ(mine.inLine(), 0u);
+    ::waitpid(waiter, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace siq::ado::testing
