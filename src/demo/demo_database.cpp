@@ -13,6 +13,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/postgres_backend.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/automation/app_folder.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
 
@@ -154,7 +155,6 @@ void copyRows(sqlite3* from, ado::Connection& to) {
     }
 }
 
-
 // A date given as text in another form ('2026-11-01', '20261101', '2026-11-01T10:00') is
 // stored as 'yyyy-mm-dd HH:MM:SS', as every other date is, so that comparisons with full
 // timestamps hold whatever wrote it: a statement, a recordset or a procedure.
@@ -248,7 +248,6 @@ void createServerDatabase(const std::string& connectionString, bool withDemoData
     conn->Close();
 }
 
-
 void requireDatabaseFile(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) fail("No database file '" + path + "'");
@@ -258,7 +257,6 @@ void requireDatabaseFile(const std::string& path) {
     if (!in || std::string_view(header, sizeof header) != std::string_view("SQLite format 3", 16))
         fail("'" + path + "' is not a database");
 }
-
 
 void createWorkspace(const std::string& dir, const std::string& serverDatabase) {
     const fs::path root(dir);
@@ -276,7 +274,14 @@ void createWorkspace(const std::string& dir, const std::string& serverDatabase) 
         conf += "Database=" + ado::postgresConnectionWithoutPassword(serverDatabase) + "\n";
     }
     writeFile(root / "siq.conf", conf, true);
-    writeFile(root / "datasources.conf", demoDataSources());
+    std::string sources(demoDataSources());
+    if (!serverDatabase.empty()) {
+        // the reports read the same server database
+        if (!sources.empty() && sources.back() != '\n') sources += '\n';
+        sources += confValue(conf, "ReportServer") + "=" +
+                   ado::postgresConnectionWithoutPassword(serverDatabase) + "\n";
+    }
+    writeFile(root / "datasources.conf", sources);
     const std::pair<const char*, std::string_view> reports[] = {
         {"rptsplinvoiceQuotation.rpt", reportQuotation()},
         {"rptsplinvoiceQuotationWithTax.rpt", reportQuotationWithTax()},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/amount_in_words.h"
+#include "common/caller_context.h"
 #include "common/format.h"
 #include "platform/automation/app_folder.h"
 #include "platform/report/report_engine.h"
@@ -33,6 +34,7 @@ std::string formatReportValue(const Variant& value, std::string_view format) {
 std::shared_ptr<Dispatch> openReportEngine() {
     report::registerReportEngine();
     report::setReportFormatter(formatReportValue);
+    report::useComponentConnection([] { return callerContext().adocon; });
     auto engine = CreateObject(report::kReportEngineProgId);
     std::vector<Variant> logon = {Variant(settingOr("ReportDriver", "pdsodbc.dll")),
                                   Variant(settingOr("ReportServer", "grnsmlvri5")),

@@ -29,6 +29,32 @@ TEST(ConnectionStrings, BackendChosenByTheText) {
     }
 }
 
+// What tells a report whose data source names the component's own database.
+TEST(ConnectionStrings, SameDatabaseWhateverTheSpelling) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"sqlite:/tmp/siq-x/shop.db", "sqlite:/tmp/siq-x/../siq-x/./shop.db", true},
+        {"sqlite:/tmp/siq-x/shop.db", "SQLITE:/tmp/siq-x/shop.db", true},
+        {"sqlite:/tmp/siq-x/shop.db", "sqlite:/tmp/siq-y/shop.db", false},
+        {"postgresql://siq@127.0.0.1:5432/shop",
+         "host='127.0.0.1' port='5432' dbname='shop' user='siq'", true},
+        {"postgresql://siq:secret@127.0.0.1:5432/shop?connect_timeout=5",
+         "postgresql://siq@127.0.0.1:5432/shop", true},
+        {"postgresql://siq@127.0.0.1:5432/shop", "postgresql://siq@127.0.0.1:5432/other", false},
+        {"postgresql://siq@127.0.0.1:5432/shop", "postgresql://siq@127.0.0.1:5433/shop", false},
+        {"postgresql://siq@127.0.0.1:5432/shop", "postgresql://ann@127.0.0.1:5432/shop", false},
+        {"postgresql://siq@127.0.0.1/shop", "sqlite:shop", false},
+        {"sqlite:/tmp/siq-x/shop.db", "mysql:x", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameDatabase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameDatabase(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
 TEST(ConnectionStrings, DatabaseOfTheSameServer) {
     EXPECT_EQ(postgresDatabaseUrl("postgresql://siq@127.0.0.1:5432/postgres", "siq_t1"),
               "postgresql://siq@127.0.0.1:5432/siq_t1");

@@ -120,10 +120,11 @@ TEST_F(AdoTest, EditedRowIsWrittenBackToThatRowOnly) {
     EXPECT_EQ(rows("select count(*) from hdr where ihcancelled=1"), "2");
     EXPECT_EQ(rows("select ihInvoiceNo from hdr where ihInvoiceId=1 and ihShopId=2"), "other");
     // the date went in as text SQL Server's way and comes back as a date
-    if (!db->onServer())
+    if (!db->onServer()) {
         EXPECT_EQ(rows("select typeof(updatetime) + ':' + updatetime from hdr where ihInvoiceId=1 "
                        "and ihShopId=1"),
                   "text:2024-02-29 13:05:09");
+    }
 }
 
 TEST_F(AdoTest, UpdatesNeedAnUpdatableRecordset) {

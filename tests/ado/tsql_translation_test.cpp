@@ -185,7 +185,6 @@ TEST_F(AdoTest, FailuresNameTheCauseAndTheStatement) {
 // Hostile statements end in a clear error or a right answer, never in a crash, a hang or
 // undefined behaviour (the sanitizer build runs these too).
 TEST_F(AdoTest, HostileStatementsGiveClearErrors) {
-    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     struct Bad {
         std::string sql;
         const char* part;
@@ -238,22 +237,36 @@ TEST_F(AdoTest, PaddingIsLinearInTheLength) {
 }
 
 TEST_F(AdoTest, LargeDecimalsConvertToTheirFullText) {
-    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
+    const auto converted = [&](int id) {
+        return rows("select convert(varchar(400), ihInvoiceAmount) from hdr where ihInvoiceId = " +
+                    std::to_string(id));
+    };
+    conn->Execute("update hdr set ihInvoiceAmount = 1234567890123.45 where ihInvoiceId = 3");
+    EXPECT_EQ(converted(3), "1234567890123.45");
+    if (db->onServer()) {
+        // the server keeps the column's declared size, as SQL Server does
+        try {
+            conn->Execute("update hdr set ihInvoiceAmount = 1e300 where ihInvoiceId = 1");
+            ADD_FAILURE() << "a value too large for decimal(18,2) was stored";
+        } catch (const AutomationError& e) {
+            EXPECT_NE(e.description().find("numeric field overflow [in: update hdr"),
+                      std::string::npos)
+                << e.description();
+        }
+        EXPECT_EQ(converted(1), "100.50");
+        return;
+    }
+    // the embedded database holds any double in the column
     conn->Execute("update hdr set ihInvoiceAmount = 1e300 where ihInvoiceId = 1");
-    const std::string text = rows(
-        "select convert(varchar(400), ihInvoiceAmount) from hdr where "
-        "ihInvoiceId = 1");
+    const std::string text = converted(1);
     EXPECT_EQ(text.size(), 304u);
     EXPECT_EQ(text.substr(0, 40), "1000000000000000052504760255204420248704");
     EXPECT_EQ(text.substr(301), ".00");
     conn->Execute("update hdr set ihInvoiceAmount = 1.7976931348623157e308 where ihInvoiceId = 2");
-    EXPECT_EQ(rows("select convert(varchar(400), ihInvoiceAmount) from hdr where ihInvoiceId = 2")
-                  .substr(303),
-              "858368.00");
+    EXPECT_EQ(converted(2).substr(303), "858368.00");
 }
 
 TEST_F(AdoTest, StatementsHaveASizeLimitAndErrorsQuoteTheirBeginning) {
-    if (db->onServer()) GTEST_SKIP() << "checks the embedded database's own translation";
     const std::string huge = "select '" + std::string(kMaxStatementBytes, 'x') + "'";
     try {
         conn->Execute(huge);
@@ -270,8 +283,11 @@ TEST_F(AdoTest, StatementsHaveASizeLimitAndErrorsQuoteTheirBeginning) {
         conn->Execute(longBad);
         ADD_FAILURE() << "no error";
     } catch (const AutomationError& e) {
-        EXPECT_NE(e.description().find("no such table: nosuch [in: select * from nosuch where x"),
-                  std::string::npos);
+        const std::string cause =
+            db->onServer() ? "relation \"nosuch\" does not exist" : "no such table: nosuch";
+        EXPECT_NE(e.description().find(cause + " [in: select * from nosuch where x"),
+                  std::string::npos)
+            << e.description();
         EXPECT_NE(e.description().find("... (" + std::to_string(longBad.size()) + " bytes)]"),
                   std::string::npos);
         EXPECT_LT(e.description().size(), 400u);

@@ -20,7 +20,9 @@ constexpr int kSavesEach = 12;
 constexpr auto kHold = std::chrono::milliseconds(15);
 
 TEST_F(AdoTest, EightWritersHoldingTheLockAreServedInTurn) {
-    if (db->onServer()) GTEST_SKIP() << "the server queues its own lock waits";
+    if (db->onServer())
+        GTEST_SKIP() << "the write queue file is the embedded database's; the server queues lock "
+                        "waits itself";
     std::barrier start(kWriters);
     std::mutex m;
     std::vector<int> order;  // writer of each commit, in commit order
@@ -72,7 +74,9 @@ TEST_F(AdoTest, EightWritersHoldingTheLockAreServedInTurn) {
 }
 
 TEST_F(AdoTest, AWaitThatRunsOutSaysTheDatabaseIsBusy) {
-    if (db->onServer()) GTEST_SKIP() << "the server queues its own lock waits";
+    if (db->onServer())
+        GTEST_SKIP() << "the write queue file is the embedded database's; the server queues lock "
+                        "waits itself";
     auto holder = std::make_shared<Connection>();
     holder->Open(connection);
     holder->BeginTrans();

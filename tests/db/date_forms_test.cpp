@@ -28,7 +28,9 @@ std::string stored(const std::string& db, const std::string& sql) {
 using siq::ado::adOpenKeyset;
 
 TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
-    if (db_->onServer()) GTEST_SKIP() << "the server's date columns are typed";
+    if (db_->onServer())
+        GTEST_SKIP()
+            << "the embedded database's date triggers; the server's date columns are typed";
     const struct {
         const char* given;
         const char* stored;
@@ -49,10 +51,10 @@ TEST_F(DemoDb, DatesWrittenInAnyFormAreStoredAsFullTimestamps) {
             "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
             "ihInvoiceDate) values (1, " +
             std::to_string(id) + ", 'D" + std::to_string(id) + "', '" + c.given + "')");
-        EXPECT_EQ(
-            stored(db_->path(), "select ihInvoiceDate from losSIQuotationHeader where ihInvoiceId = " +
-                              std::to_string(id)),
-            c.stored);
+        EXPECT_EQ(stored(db_->path(),
+                         "select ihInvoiceDate from losSIQuotationHeader where ihInvoiceId = " +
+                             std::to_string(id)),
+                  c.stored);
         // by a recordset, adding and then changing a row
         siq::ado::Recordset rs;
         rs.Open("select * from losSIQuotationHeader where 1 = 2", conn, adOpenKeyset,

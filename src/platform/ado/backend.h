@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/variant.h"
@@ -14,6 +15,12 @@ namespace siq::ado {
 
 // How a result column's value is read: as stored, as a date, or as a decimal (double).
 enum class ColumnKind { Plain, Date, Decimal };
+
+// The text an expression giving the server time (getdate(), CURRENT_TIMESTAMP, strftime) has:
+// such a column of no table reads as a date on either backend.
+inline bool isTimestampText(std::string_view s) {
+    return s.size() == 19 && s[4] == '-' && s[10] == ' ' && s[13] == ':';
+}
 
 struct ColumnInfo {
     std::string name;
@@ -29,6 +36,27 @@ class SchemaInfo {
     // The declared scale of a decimal/numeric column; -1 when the column is not one.
     virtual int decimalScale(std::string_view column) const = 0;
     virtual const std::vector<ColumnInfo>* tableColumns(std::string_view table) const = 0;
+};
+
+// The columns of every table and view, as a backend reads them from its catalogue.
+class SchemaColumns : public SchemaInfo {
+  public:
+    bool isDateColumn(std::string_view column) const override;
+    int decimalScale(std::string_view column) const override;
+    const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override;
+
+  protected:
+    void clear();
+    // date: the column holds dates; scale: its decimal scale, -1 when it is no decimal.
+    void addColumn(std::string_view table, ColumnInfo column, bool date, int scale);
+
+  private:
+    struct Column {
+        bool date = false;
+        int scale = -1;
+    };
+    std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
+    std::unordered_map<std::string, Column> columns_;
 };
 
 class Statement {

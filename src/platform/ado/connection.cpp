@@ -1,5 +1,7 @@
 #include "platform/ado/connection.h"
 
+#include <filesystem>
+
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/postgres_backend.h"
@@ -23,6 +25,21 @@ constexpr int32_t kNoTransaction = static_cast<int32_t>(0x800A0CAE);
 
 std::string connectionStringOf(const std::string& database) {
     return isPostgresConnection(database) ? database : "sqlite:" + database;
+}
+
+bool sameDatabase(const std::string& a, const std::string& b) {
+    if (isPostgresConnection(a) || isPostgresConnection(b))
+        return isPostgresConnection(a) && isPostgresConnection(b) && samePostgresDatabase(a, b);
+    const std::string_view sqlite = "sqlite:";
+    if (a.size() <= sqlite.size() || b.size() <= sqlite.size() ||
+        !iequals(std::string_view(a).substr(0, sqlite.size()), sqlite) ||
+        !iequals(std::string_view(b).substr(0, sqlite.size()), sqlite))
+        return false;
+    std::error_code ec;
+    const auto path = [&](const std::string& s) {
+        return std::filesystem::weakly_canonical(s.substr(sqlite.size()), ec);
+    };
+    return path(a) == path(b) && !ec;
 }
 
 Connection::Connection() : DispatchObject("ADODB.Connection") {

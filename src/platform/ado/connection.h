@@ -14,6 +14,9 @@ class Recordset;
 // What a person names with --db: a server connection string stands as it is, anything else is
 // the path of a SQLite file.
 std::string connectionStringOf(const std::string& database);
+// Whether two connection strings name one database: the same SQLite file, or the same
+// database, user and server.
+bool sameDatabase(const std::string& a, const std::string& b);
 
 class Connection : public siq::DispatchObject {
   public:

@@ -16,7 +16,9 @@
 #include "platform/ado/postgres_functions.h"
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/ado/statement_text.h"
 #include "platform/ado/tsql_translator.h"
+#include "platform/automation/clock.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/error.h"
 
@@ -35,7 +37,7 @@ constexpr const char* kBeginWrite = "begin; select pg_advisory_xact_lock(7421045
 constexpr const char* kFunctionsLock = "7421046";
 
 [[noreturn]] void raise(const std::string& message, const std::string& statement) {
-    throw AutomationError(kProviderError, kErrorSource, message + " [in: " + statement + "]");
+    throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
 std::string errorText(PGconn* conn, const PGresult* res) {
@@ -86,11 +88,10 @@ std::string numberedMarks(const std::string& sql, int& count) {
     return out;
 }
 
-class PgSchema : public SchemaInfo {
+class PgSchema : public SchemaColumns {
   public:
     void load(PGconn* conn) {
-        tables_.clear();
-        columns_.clear();
+        clear();
         views_.clear();
         PGresult* res = PQexec(
             conn,
@@ -114,38 +115,20 @@ class PgSchema : public SchemaInfo {
             c.declaredType = PQgetvalue(res, r, 2);
             c.integerKey = PQgetvalue(res, r, 3)[0] == 't';
             if (PQgetvalue(res, r, 4)[0] == 't') views_.insert(table);
-            Column& info = columns_[c.name];
             const std::string& t = c.declaredType;
-            info.date = info.date || t.find("timestamp") != std::string::npos || t == "date";
+            const bool date = t.find("timestamp") != std::string::npos || t == "date";
+            int scale = -1;
             if (t.rfind("numeric", 0) == 0) {
                 const size_t comma = t.find(',');
-                info.scale = comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
+                scale = comma == std::string::npos ? 0 : std::atoi(t.c_str() + comma + 1);
             }
-            tables_[table].push_back(std::move(c));
+            addColumn(table, std::move(c), date, scale);
         }
         PQclear(res);
-    }
-    bool isDateColumn(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it != columns_.end() && it->second.date;
-    }
-    int decimalScale(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it == columns_.end() ? -1 : it->second.scale;
-    }
-    const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override {
-        auto it = tables_.find(lowerAscii(table));
-        return it == tables_.end() ? nullptr : &it->second;
     }
     bool isView(std::string_view table) const { return views_.count(lowerAscii(table)) != 0; }
 
   private:
-    struct Column {
-        bool date = false;
-        int scale = -1;
-    };
-    std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
-    std::unordered_map<std::string, Column> columns_;
     std::unordered_set<std::string> views_;
 };
 
@@ -156,6 +139,34 @@ struct PgSession {
     std::unordered_map<std::string, std::string> prepared;  // statement text -> server name
     std::unordered_map<std::string, int> usage;
     int nextName = 0;
+
+    // The server's siq_clock() reads this program's pinned clock from siq.clock, sent when it
+    // changes. The end of a transaction that sent it may take it back: it is sent again then.
+    bool clockKnown = true;
+    bool clockSentInTransaction = false;
+    std::optional<std::time_t> clockSent;
+
+    void followClock(const std::string& shown) {
+        const std::optional<std::time_t> want = pinnedClockTime();
+        if (clockKnown && want == clockSent) return;
+        const PGTransactionStatusType state = PQtransactionStatus(conn);
+        if (state == PQTRANS_INERROR) return;
+        const std::string value = want ? std::to_string(*want) : std::string();
+        const char* params[] = {value.c_str()};
+        PGresult* res = PQexecParams(conn, "select set_config('siq.clock', $1, false)", 1, nullptr,
+                                     params, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+        const std::string msg = ok ? std::string() : errorText(conn, res);
+        PQclear(res);
+        if (!ok) raise(msg, shown);
+        clockKnown = true;
+        clockSent = want;
+        clockSentInTransaction = state != PQTRANS_IDLE;
+    }
+    void transactionEnded() {
+        if (clockSentInTransaction) clockKnown = false;
+        clockSentInTransaction = false;
+    }
 
     // The server name of a statement run often enough to keep it prepared; empty otherwise.
     std::string preparedName(const std::string& sql, const std::string& shown) {
@@ -270,6 +281,7 @@ class PgStatement : public Statement {
             case kTimestampTzOid:
                 return dateValue(i, s);
             default:
+                if (PQftable(res_, i) == InvalidOid && isTimestampText(s)) return dateValue(i, s);
                 return Variant(s);
         }
     }
@@ -293,6 +305,7 @@ class PgStatement : public Statement {
         for (size_t i = 0; i < values_.size(); ++i)
             params[i] = isNull_[i] ? nullptr : values_[i].c_str();
         const int n = static_cast<int>(params.size());
+        session_->followClock(shown_);
         const std::string name = session_->preparedName(sql_, shown_);
         res_ =
             name.empty()
@@ -443,8 +456,14 @@ class PostgresBackend : public Backend {
     }
 
     void begin() override { exec(kBeginWrite); }
-    void commit() override { exec("commit"); }
-    void rollback() override { exec("rollback"); }
+    void commit() override {
+        session_->transactionEnded();
+        exec("commit");
+    }
+    void rollback() override {
+        session_->transactionEnded();
+        exec("rollback");
+    }
     bool inTransaction() const override {
         return session_->conn && PQtransactionStatus(session_->conn) != PQTRANS_IDLE;
     }
@@ -560,7 +579,9 @@ static std::string conninfoValue(std::string_view raw) {
     return value + "'";
 }
 
-std::string postgresConnectionWithoutPassword(const std::string& connectionString) {
+// The connection string's keywords and values, as libpq reads either form.
+static std::vector<std::pair<std::string, std::string>> conninfoOptions(
+    const std::string& connectionString) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(connectionString.c_str(), &error);
     if (!options) {
@@ -568,13 +589,35 @@ std::string postgresConnectionWithoutPassword(const std::string& connectionStrin
         PQfreemem(error);
         raise(msg, "reading the connection string");
     }
-    std::string out;
-    for (PQconninfoOption* o = options; o->keyword; ++o) {
-        if (!o->val || std::string_view(o->keyword) == "password") continue;
-        out += (out.empty() ? "" : " ") + std::string(o->keyword) + "=" + conninfoValue(o->val);
-    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+        if (o->val) out.emplace_back(o->keyword, o->val);
     PQconninfoFree(options);
     return out;
+}
+
+std::string postgresConnectionWithoutPassword(const std::string& connectionString) {
+    std::string out;
+    for (const auto& [keyword, value] : conninfoOptions(connectionString))
+        if (keyword != "password")
+            out += (out.empty() ? "" : " ") + keyword + "=" + conninfoValue(value);
+    return out;
+}
+
+bool samePostgresDatabase(const std::string& a, const std::string& b) {
+    const auto identity = [](const std::string& s) {
+        std::vector<std::pair<std::string, std::string>> kept;
+        for (auto& option : conninfoOptions(s))
+            if (option.first == "host" || option.first == "hostaddr" || option.first == "port" ||
+                option.first == "dbname" || option.first == "user")
+                kept.push_back(std::move(option));
+        return kept;
+    };
+    try {
+        return identity(a) == identity(b);
+    } catch (const AutomationError&) {
+        return false;
+    }
 }
 
 std::string postgresDatabaseUrl(const std::string& server, const std::string& name) {

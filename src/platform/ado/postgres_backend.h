@@ -16,6 +16,9 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& connectionString
 // from ~/.pgpass or PGPASSWORD): what may be written to a settings file.
 std::string postgresConnectionWithoutPassword(const std::string& connectionString);
 
+// Whether two connection strings (either form) name the same database, user and server.
+bool samePostgresDatabase(const std::string& a, const std::string& b);
+
 // The connection string of database NAME on the server SERVER names (either form).
 std::string postgresDatabaseUrl(const std::string& server, const std::string& name);
 // Makes database NAME on the server (a copy of TEMPLATE when given); drops it, with whoever is

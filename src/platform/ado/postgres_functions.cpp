@@ -39,15 +39,17 @@ create or replace function sqlserver_len(n numeric) returns bigint
 create or replace function sqlserver_right(s text, n bigint) returns text
     language sql stable as $$ select case when n < 0 then
         sqlserver_error('Invalid length parameter passed to the right function.')
-        else right(s, n::int) end $$;
+        else right(s, least(n, length(s))::int) end $$;
 create or replace function sqlserver_left(s text, n bigint) returns text
     language sql stable as $$ select case when n < 0 then
         sqlserver_error('Invalid length parameter passed to the left function.')
-        else left(s, n::int) end $$;
+        else left(s, least(n, length(s))::int) end $$;
 create or replace function sqlserver_substring(s text, start bigint, len bigint) returns text
     language sql stable as $$ select case when len < 0 then
         sqlserver_error('Invalid length parameter passed to the substring function.')
-        else substring(s from start::int for len::int) end $$;
+        else substr(s, least(greatest(start, 1), length(s) + 1)::int,
+            greatest(least(start::numeric + len, length(s) + 1) - greatest(start, 1), 0)::int)
+        end $$;
 
 -- what SQL Server takes for some numeric type: currency sign, thousands commas, a lone sign
 create or replace function sqlserver_isnumeric(s text) returns integer
@@ -112,15 +114,21 @@ create or replace function sqlserver_varchar(x timestamp, n integer, scale integ
     returns text language sql stable as $$
         select sqlserver_varchar(to_char(x, 'YYYY-MM-DD HH24:MI:SS'), n, scale, pad) $$;
 
+-- The one clock: the program's pinned time (siq.clock, seconds since the epoch) when it holds
+-- its clock still, else the server's.
+create or replace function siq_clock() returns timestamptz language sql stable as $$
+    select coalesce(to_timestamp(nullif(current_setting('siq.clock', true), '')::bigint), now()) $$;
+
 create or replace function sqlserver_getdate() returns timestamp(0)
-    language sql stable as $$ select localtimestamp(0) $$;
+    language sql stable as $$ select siq_clock()::timestamp(0) $$;
 
 -- strftime(format, 'now' or a time text, modifiers...): what statements written for the
 -- embedded database use to name a day ('localtime', '+N days' and the like)
 create or replace function strftime(fmt text, at text, variadic modifiers text[] default '{}')
     returns text language plpgsql stable as $$
 declare
-    t timestamp := case when lower(at) = 'now' then now() at time zone 'UTC' else at::timestamp end;
+    t timestamp := case when lower(at) = 'now' then siq_clock() at time zone 'UTC'
+        else at::timestamp end;
     m text;
     out text := '';
     i integer := 1;
@@ -155,6 +163,11 @@ begin
     end loop;
     return out;
 end $$;
+
+-- date(time text, modifiers...): the day, which reads back as the embedded database's
+-- 'yyyy-mm-dd' and can be stored in a date column
+create or replace function date(at text, variadic modifiers text[]) returns date
+    language sql stable as $$ select strftime('%Y-%m-%d', at, variadic modifiers)::date $$;
 
 -- +: texts join, numbers add
 create or replace function sqlserver_add(a text, b text) returns text

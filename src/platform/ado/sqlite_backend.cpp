@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <chrono>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -118,11 +117,10 @@ void isoText(Date d, char* out) {
     out[19] = '\0';
 }
 
-class SqliteSchema : public SchemaInfo {
+class SqliteSchema : public SchemaColumns {
   public:
     void load(sqlite3* db) {
-        tables_.clear();
-        columns_.clear();
+        clear();
         std::vector<std::string> names;
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "select name from sqlite_schema where type in ('table','view')", -1,
@@ -149,34 +147,12 @@ class SqliteSchema : public SchemaInfo {
             for (ColumnInfo& c : cols) {
                 // only a single INTEGER PRIMARY KEY is the row's own id
                 c.integerKey = c.integerKey && pkCount == 1 && iequals(c.declaredType, "integer");
-                Column& info = columns_[lowerAscii(c.name)];
-                info.date = info.date || kindOfDeclared(c.declaredType.c_str()) == ColumnKind::Date;
+                const bool date = kindOfDeclared(c.declaredType.c_str()) == ColumnKind::Date;
                 const int scale = scaleOfDeclared(c.declaredType);
-                if (scale >= 0) info.scale = scale;
+                addColumn(table, std::move(c), date, scale);
             }
-            tables_[lowerAscii(table)] = std::move(cols);
         }
     }
-    bool isDateColumn(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it != columns_.end() && it->second.date;
-    }
-    int decimalScale(std::string_view column) const override {
-        auto it = columns_.find(lowerAscii(column));
-        return it == columns_.end() ? -1 : it->second.scale;
-    }
-    const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override {
-        auto it = tables_.find(lowerAscii(table));
-        return it == tables_.end() ? nullptr : &it->second;
-    }
-
-  private:
-    struct Column {
-        bool date = false;
-        int scale = -1;
-    };
-    std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
-    std::unordered_map<std::string, Column> columns_;
 };
 
 class SqliteBackend;
@@ -291,9 +267,7 @@ class SqliteStatement : public Statement {
                 } else if (kind == ColumnKind::Decimal) {
                     double d;
                     if (parseNumber(s, d)) return Variant(d);
-                } else if (s.size() == 19 && s[4] == '-' && s[10] == ' ' && s[13] == ':' &&
-                           !sqlite3_column_decltype(st_, i)) {
-                    // an expression giving the server time (getdate(), CURRENT_TIMESTAMP)
+                } else if (isTimestampText(s) && !sqlite3_column_decltype(st_, i)) {
                     Date d;
                     if (parseDate(s, d)) return Variant(d);
                 }

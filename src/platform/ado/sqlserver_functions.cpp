@@ -189,7 +189,9 @@ double roundHalfAway(double v, int scale) {
     const double f = std::pow(10.0, scale);
     double x = v * f;
     const double frac = std::fabs(x - std::trunc(x));
-    const double tolerance = std::max(1e-7, std::fabs(x) * 1e-13);
+    // a few units of the last place: the noise of the product, never a real fraction
+    const double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    const double tolerance = std::max(1e-7, 4 * ulp);
     x = std::fabs(frac - 0.5) < tolerance ? std::trunc(x) + std::copysign(1.0, x) : std::round(x);
     return x / f;
 }

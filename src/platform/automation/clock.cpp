@@ -19,6 +19,10 @@ void pinClock(std::optional<std::time_t> at) {
     pinned() = at;
 }
 
+std::optional<std::time_t> pinnedClockTime() {
+    return pinned();
+}
+
 PinnedClock::PinnedClock() : before_(pinned()) {
     pinClock(clockTime());
 }

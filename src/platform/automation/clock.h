@@ -14,6 +14,8 @@ std::time_t clockTime();
 
 // Holds this thread's clock at a time; nullopt lets it run again.
 void pinClock(std::optional<std::time_t> at);
+// The time this thread's clock is held at; nullopt while it runs.
+std::optional<std::time_t> pinnedClockTime();
 
 // Holds the clock at the present while it lives.
 class PinnedClock {

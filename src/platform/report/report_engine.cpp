@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ado/ado_types.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/app_folder.h"
@@ -200,6 +201,19 @@ class Application : public DispatchObject {
 
 }  // namespace
 
+namespace {
+
+std::function<std::shared_ptr<ado::Connection>()>& componentConnection() {
+    static std::function<std::shared_ptr<ado::Connection>()> connection;
+    return connection;
+}
+
+}  // namespace
+
+void useComponentConnection(std::function<std::shared_ptr<ado::Connection>()> connection) {
+    componentConnection() = std::move(connection);
+}
+
 std::shared_ptr<ado::Connection> openDataSource(const std::string& name) {
     std::ifstream in(dataSourceTablePath(), std::ios::binary);
     const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -211,6 +225,11 @@ std::shared_ptr<ado::Connection> openDataSource(const std::string& name) {
     if (target.rfind(sqlite, 0) == 0 && target.size() > sqlite.size() &&
         target[sqlite.size()] != '/')
         target = sqlite + appFolder() + "/" + target.substr(sqlite.size());
+    // the component's own connection: the same data, on whatever database it runs
+    if (componentConnection())
+        if (auto own = componentConnection()(); own && own->State() == ado::adStateOpen &&
+                                                ado::sameDatabase(target, own->ConnectionString()))
+            return own;
     auto connection = std::make_shared<ado::Connection>();
     connection->Open(target);
     return connection;

@@ -5,7 +5,8 @@
 // document's lines, CR LF), preview.html and preview.pdf; the thread's UiHost then shows it
 // (ShowReportPreview). The data source named at logon maps to a connection string through
 // the table datasources.conf in the application folder (NAME=sqlite:FILE, FILE relative to
-// the folder); a report without queries needs no data source.
+// the folder, or NAME=a server connection string); a report without queries needs no data
+// source.
 //
 // Objects and dispatch ids, as callers use them:
 //   application  5 OpenReport(path) -> report     6 LogOnServer(driver, server, database,
@@ -16,6 +17,7 @@
 //   field       16 SetCurrentValue(value)
 //   options      7, 8, 12, 14: window switches (booleans)
 // The password is kept only for the logon; it never appears in a preview or an error.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +49,11 @@ std::string previewPath(std::string_view extension = ".txt");
 // appFolder() + "/datasources.conf"
 std::string dataSourceTablePath();
 // The connection the data source's name maps to; raises the logon error (naming the table,
-// never the password) when the table has no such name.
+// never the password) when the table has no such name. A data source naming the database the
+// component is connected to (see useComponentConnection) runs on that connection.
 std::shared_ptr<ado::Connection> openDataSource(const std::string& name);
+
+// Where the engine finds the component's own open connection (none when not set).
+void useComponentConnection(std::function<std::shared_ptr<ado::Connection>()> connection);
 
 }  // namespace siq::report

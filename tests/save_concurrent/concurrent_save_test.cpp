@@ -1,40 +1,67 @@
-// Eight tills save at once through the editor's OK action against one database: every save
-// gets its own id and number, every document is whole, and the saves really interleave.
+// Eight tills save at once through the editor's OK action against one database (the
+// workspace's SQLite file, or a database on the PostgreSQL server of SIQ_TEST_PG_URL): every
+// save gets its own id and number, every document is whole, no error reaches a person, and
+// the saves really interleave.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "save/save_fixture.h"
+#include "support/demo_database_for_test.h"
 
 namespace siq::testing {
 namespace {
 
 constexpr int kTills = 8;
 constexpr int kSavesPerTill = 100;
+constexpr const char* kPrintQuestion = "Do you want to print bill ?";
 
 class ConcurrentSaveTest : public SaveTest {
   protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        connection = "sqlite:" + (folder / "shop.db").string();
+        if (!testServer().empty()) {
+            server = std::make_unique<DemoDatabaseForTest>("tills", true);
+            connection = server->connectionString();
+            conn->Close();
+            conn->Open(connection);
+        }
+    }
+
     // In a child process: its own connection, then `saves` documents through OK.
-    // Gives the number of saves that did not close the editor.
+    // Gives the number of saves that did not close the editor or showed another message.
     int saveDocuments(int till, int saves) {
         auto own = std::make_shared<ado::Connection>();
-        own->Open("sqlite:" + (folder / "shop.db").string());
+        own->Open(connection);
         callerContext().adocon = own;
         int failed = 0;
         for (int i = 0; i < saves; ++i) {
             auto& form = openEditor();
             fillDocument(form, "T" + std::to_string(till) + "-" + std::to_string(i));
-            host.queueAnswer("Do you want to print bill ?", forms::vbNo);
+            host.queueAnswer(kPrintQuestion, forms::vbNo);
             form.cmdOk_Click();
+            bool shownError = false;
+            for (const auto& box : host.boxes())
+                if (box.text != kPrintQuestion) {
+                    std::fprintf(stderr, "till %d: %s\n", till, box.text.c_str());
+                    shownError = true;
+                }
             if (forms::findLoaded("frmINV")) {
-                ++failed;
+                shownError = true;
                 forms::unloadAll();
             }
+            failed += shownError;
         }
         return failed;
     }
+
+    std::unique_ptr<DemoDatabaseForTest> server;  // on the server only
+    std::string connection;
 };
 
 TEST_F(ConcurrentSaveTest, EightTillsSavingAtOnceGetDistinctIdsAndNumbers) {
@@ -64,8 +91,9 @@ TEST_F(ConcurrentSaveTest, EightTillsSavingAtOnceGetDistinctIdsAndNumbers) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in one till";
     }
-    conn->Open("sqlite:" + (folder / "shop.db").string());
+    conn->Open(connection);
     callerContext().adocon = conn;
+    EXPECT_EQ(errorLog(), "");
 
     const int total = kTills * kSavesPerTill;
     EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihShopId=1 and "
