@@ -1,5 +1,6 @@
 // siq-gui [WORKSPACE]: the component on the desktop. Opens the application folder WORKSPACE
-// (made as a demo workspace when it has no database yet; default /tmp/siq-demo), sets the caller
+// (made as a demo workspace when it has no database yet; default /tmp/siq-demo) on the database
+// its siq.conf names in Database= (else its shop.db), sets the caller
 // context as any host does and calls Show through the component's ProgID.
 #include <stdlib.h>
 
@@ -28,19 +29,21 @@ constexpr const char* kProgId = "q7tx2045.clsSIQuotation";
 
 int run(const std::string& folder) {
     siq::forms_qt::Desktop desktop;  // first: without a display there is nothing to do
-    if (!fs::exists(fs::path(folder) / "shop.db")) {
+    siq::setAppFolder(folder);
+    ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
+    // a workspace made with `siq init-demo DIR --db URL` names its server database in siq.conf
+    const std::string server = siq::componentSetting("Database");
+    if (server.empty() && !fs::exists(fs::path(folder) / "shop.db")) {
         std::cout << "siq-gui: making a demo workspace in " << folder << "\n";
         siq::demo::createWorkspace(folder);
     }
-    siq::setAppFolder(folder);
-    ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
     siq::registerShopProcedures();
     siq::suite::installSuiteComponents();
     siq::entry::initialiseComponent();
 
     siq::forms::HostScope scope(desktop.host());
     auto connection = std::make_shared<siq::ado::Connection>();
-    connection->Open("sqlite:" + (fs::path(folder) / "shop.db").string());
+    connection->Open(server.empty() ? "sqlite:" + (fs::path(folder) / "shop.db").string() : server);
     auto component = siq::CreateObject(kProgId);
     // The demo shop's caller context: shop, user, company, financial year, interface, today,
     // the key configured in the workspace's siq.conf.
