@@ -14,6 +14,9 @@ struct BillWidths {
     long SlNo = 0, D = 0, Qty = 0, Unit = 0, Rate = 0, Amount = 0;
 };
 
+// The page header's rows, read at the first page of a print and shown again on every page.
+struct HeaderRows;
+
 struct BillState {
     BillWidths widths;
     std::string separator;
@@ -23,6 +26,8 @@ struct BillState {
     bool P = false;  // actual prices; kept from the last print when the shop row is missing
     std::unique_ptr<device::PortOutput> output;
     std::unique_ptr<device::CodePage> codePage;
+    bool keepHeaderRows = false;  // during a print
+    std::shared_ptr<HeaderRows> headerRows;
 };
 
 BillState& billState();

@@ -109,6 +109,8 @@ DetailValues detailOf(const BillState& s, ado::Recordset& rs, long serial) {
 
 void printBill(int32_t documentId) {
     BillState& s = billState();
+    s.keepHeaderRows = true;
+    s.headerRows.reset();
     Switches sw;
     readStartSettings(s, sw);
     const BillWidths& w = s.widths;
@@ -215,7 +217,10 @@ void PrintBill(int32_t documentId) {
         logException("frmINV", "PrintBill ", e);
     }
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
-    billState().output.reset();
+    BillState& s = billState();
+    s.output.reset();
+    s.keepHeaderRows = false;
+    s.headerRows.reset();
 }
 
 }  // namespace siq::printing
