@@ -114,12 +114,15 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path) {
     return {};
 }
 
-std::string fnReadSetting(std::string_view key, const std::string& filePath) {
-    SettingLookup found = readSettingLine(key, filePath);
+std::string settingOrWarn(std::string_view key, SettingLookup found) {
     if (!found.found)
         forms::msgBox("'" + std::string(key) + "' invalid parameter in Settings.ini file",
                       forms::vbOKOnly | forms::vbCritical, callerContext().MsgboxTitle);
     return std::move(found.value);
+}
+
+std::string fnReadSetting(std::string_view key, const std::string& filePath) {
+    return settingOrWarn(key, readSettingLine(key, filePath));
 }
 
 }  // namespace siq

@@ -20,5 +20,7 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path);
 // "'" + key + "' invalid parameter in Settings.ini file" titled with the caller's MsgboxTitle
 // and gives "".
 std::string fnReadSetting(std::string_view key, const std::string& filePath);
+// The value of a lookup made earlier, with the box above when it found nothing.
+std::string settingOrWarn(std::string_view key, SettingLookup found);
 
 }  // namespace siq

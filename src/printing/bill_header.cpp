@@ -69,7 +69,7 @@ std::shared_ptr<ado::Recordset> readRows(const std::string& sql) {
 std::shared_ptr<HeaderRows> headerRows(int32_t documentId) {
     BillState& s = billState();
     const int64_t shopId = callerContext().intShopID;
-    if (s.keepHeaderRows && s.headerRows && s.headerRows->documentId == documentId &&
+    if (s.inPrint && s.headerRows && s.headerRows->documentId == documentId &&
         s.headerRows->shopId == shopId)
         return s.headerRows;
     auto rows = std::make_shared<HeaderRows>();
@@ -88,7 +88,7 @@ std::shared_ptr<HeaderRows> headerRows(int32_t documentId) {
         "acountrymaster co, acity  ci where s.countryid = co.countryid and  ci.cityid = s.cityid "
         "and s.ShopId=" +
         shop);
-    if (s.keepHeaderRows) s.headerRows = rows;
+    if (s.inPrint) s.headerRows = rows;
     return rows;
 }
 

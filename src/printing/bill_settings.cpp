@@ -3,6 +3,7 @@
 #include "common/number_reader.h"
 #include "common/settings_file.h"
 #include "platform/automation/app_folder.h"
+#include "printing/bill_state.h"
 
 namespace siq::printing {
 
@@ -10,8 +11,24 @@ std::string shopSettingsPath() {
     return appFolder() + "/ShopSetting.txt";
 }
 
+namespace {
+
+// During a print each setting is looked up once: every page asks for the same ones. A setting
+// that is missing still warns each time it is asked for.
+SettingLookup lookupSetting(std::string_view key) {
+    BillState& s = billState();
+    if (!s.inPrint) return readSettingLine(key, shopSettingsPath());
+    auto it = s.settingsRead.find(key);
+    if (it == s.settingsRead.end())
+        it = s.settingsRead.emplace(std::string(key), readSettingLine(key, shopSettingsPath()))
+                 .first;
+    return it->second;
+}
+
+}  // namespace
+
 std::string rawSetting(std::string_view key) {
-    return fnReadSetting(key, shopSettingsPath());
+    return settingOrWarn(key, lookupSetting(key));
 }
 
 std::string upperSetting(std::string_view key) {
@@ -31,7 +48,7 @@ double numericSetting(std::string_view key) {
 }
 
 std::string optionalSetting(std::string_view key, std::string_view fallback) {
-    const SettingLookup found = readSettingLine(key, shopSettingsPath());
+    const SettingLookup found = lookupSetting(key);
     const std::string_view value = trimBlanks(found.value);
     return found.found && !value.empty() ? std::string(value) : std::string(fallback);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the text bill's routines share during one print, one copy per thread.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/settings_file.h"
 #include "platform/device/code_page.h"
 #include "platform/device/port_output.h"
 
@@ -26,8 +28,10 @@ struct BillState {
     bool P = false;  // actual prices; kept from the last print when the shop row is missing
     std::unique_ptr<device::PortOutput> output;
     std::unique_ptr<device::CodePage> codePage;
-    bool keepHeaderRows = false;  // during a print
+    // Read once per print, during a print.
+    bool inPrint = false;
     std::shared_ptr<HeaderRows> headerRows;
+    std::map<std::string, SettingLookup, std::less<>> settingsRead;
 };
 
 BillState& billState();

@@ -109,8 +109,9 @@ DetailValues detailOf(const BillState& s, ado::Recordset& rs, long serial) {
 
 void printBill(int32_t documentId) {
     BillState& s = billState();
-    s.keepHeaderRows = true;
+    s.inPrint = true;
     s.headerRows.reset();
+    s.settingsRead.clear();
     Switches sw;
     readStartSettings(s, sw);
     const BillWidths& w = s.widths;
@@ -219,8 +220,9 @@ void PrintBill(int32_t documentId) {
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
     BillState& s = billState();
     s.output.reset();
-    s.keepHeaderRows = false;
+    s.inPrint = false;
     s.headerRows.reset();
+    s.settingsRead.clear();
 }
 
 }  // namespace siq::printing
