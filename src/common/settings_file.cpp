@@ -38,17 +38,17 @@ bool settledWhenRead(const struct stat& seen) {
     return ns(wall.tv_sec, wall.tv_nsec) - changed > 100'000'000;
 }
 
+}  // namespace
+
 // The settings of one version of the file, by upper-cased key (the first line of a key wins).
 // A lookup scans up to its key's line, so only lines before the first malformed one are kept:
 // any key at or after it finds that line's error first.
 struct SettingsIndex {
-    struct Line {
-        int number;
-        std::string value;
-    };
-    std::unordered_map<std::string, Line> byKey;
+    std::unordered_map<std::string, std::string> byKey;
     int firstBadLine = 0;  // none
 };
+
+namespace {
 
 SettingsIndex indexSettings(std::string_view text) {
     SettingsIndex index;
@@ -67,20 +67,19 @@ SettingsIndex indexSettings(std::string_view text) {
         }
         std::string value(line.substr(assign + 2));
         if (upperAscii(value) == "NOTFOUND") value.clear();
-        index.byKey.emplace(upperAscii(line.substr(0, assign - 1)),
-                            SettingsIndex::Line{lineNumber, std::move(value)});
+        index.byKey.emplace(upperAscii(line.substr(0, assign - 1)), std::move(value));
     }
     return index;
 }
 
 // The file's settings, read again only when the file changed: a printed bill asks for dozens
 // of settings per page, and reading the file each time was a third of the print.
-const SettingsIndex& readSettingsFile(const std::string& path) {
+std::shared_ptr<const SettingsIndex> readSettingsFile(const std::string& path) {
     struct Cached {
         std::string path;
         struct stat seen {};
         bool settled = false;
-        SettingsIndex index;
+        std::shared_ptr<const SettingsIndex> index;
     };
     thread_local Cached cached;
     struct stat now {};
@@ -95,7 +94,7 @@ const SettingsIndex& readSettingsFile(const std::string& path) {
     cached.path.clear();  // a read cut short must not be taken for the file
     cached.settled = settledWhenRead(now);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    cached.index = indexSettings(content);
+    cached.index = std::make_shared<const SettingsIndex>(indexSettings(content));
     cached.seen = now;
     cached.path = path;
     return cached.index;
@@ -103,15 +102,21 @@ const SettingsIndex& readSettingsFile(const std::string& path) {
 
 }  // namespace
 
-SettingLookup readSettingLine(std::string_view key, const std::string& path) {
-    const SettingsIndex& index = readSettingsFile(path);
-    if (auto it = index.byKey.find(upperAscii(key)); it != index.byKey.end())
-        return {true, it->second.value};
-    if (index.firstBadLine != 0)
+SettingsSnapshot::SettingsSnapshot(std::string path)
+    : path_(std::move(path)), index_(readSettingsFile(path_)) {}
+
+SettingLookup SettingsSnapshot::find(std::string_view key) const {
+    if (auto it = index_->byKey.find(upperAscii(key)); it != index_->byKey.end())
+        return {true, it->second};
+    if (index_->firstBadLine != 0)
         throw AutomationError(err::InvalidProcedureCall, kSource,
-                              "Line " + std::to_string(index.firstBadLine) + " of " + path +
+                              "Line " + std::to_string(index_->firstBadLine) + " of " + path_ +
                                   " is not a setting written as key :=value");
     return {};
+}
+
+SettingLookup readSettingLine(std::string_view key, const std::string& path) {
+    return SettingsSnapshot(path).find(key);
 }
 
 std::string settingOrWarn(std::string_view key, SettingLookup found) {

@@ -13,16 +13,12 @@ std::string shopSettingsPath() {
 
 namespace {
 
-// During a print each setting is looked up once: every page asks for the same ones. A setting
-// that is missing still warns each time it is asked for.
+// During a print the file is read once: every page asks for the same settings.
 SettingLookup lookupSetting(std::string_view key) {
     BillState& s = billState();
     if (!s.inPrint) return readSettingLine(key, shopSettingsPath());
-    auto it = s.settingsRead.find(key);
-    if (it == s.settingsRead.end())
-        it = s.settingsRead.emplace(std::string(key), readSettingLine(key, shopSettingsPath()))
-                 .first;
-    return it->second;
+    if (!s.settingsFile) s.settingsFile.emplace(shopSettingsPath());
+    return s.settingsFile->find(key);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the text bill's routines share during one print, one copy per thread.
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +31,7 @@ struct BillState {
     // Read once per print, during a print.
     bool inPrint = false;
     std::shared_ptr<HeaderRows> headerRows;
-    std::map<std::string, SettingLookup, std::less<>> settingsRead;
+    std::optional<SettingsSnapshot> settingsFile;
 };
 
 BillState& billState();

@@ -111,7 +111,7 @@ void printBill(int32_t documentId) {
     BillState& s = billState();
     s.inPrint = true;
     s.headerRows.reset();
-    s.settingsRead.clear();
+    s.settingsFile.reset();
     Switches sw;
     readStartSettings(s, sw);
     const BillWidths& w = s.widths;
@@ -222,7 +222,7 @@ void PrintBill(int32_t documentId) {
     s.output.reset();
     s.inPrint = false;
     s.headerRows.reset();
-    s.settingsRead.clear();
+    s.settingsFile.reset();
 }
 
 }  // namespace siq::printing
