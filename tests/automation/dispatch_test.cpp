@@ -32,7 +32,9 @@ class Counter : public DispatchObject {
             return Variant(value * static_cast<int>(a[0].toInt()));
         });
     }
-    void renameAdd() { addProperty("ADD", [this] { return Variant(-value); }); }
+    void renameAdd() {
+        addProperty("ADD", [this] { return Variant(-value); });
+    }
     int value = 0;
 };
 
