@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "common/number_reader.h"
@@ -30,8 +31,10 @@ RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     std::string digits;
     int pointPos = 0;
     if (value != 0) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+        char buf[40] = {};
+        // the same text as printf's "%.14e", without its locale and stream machinery
+        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
+                      14);
         digits.push_back(buf[0]);
         digits.append(buf + 2, 14);
         pointPos = std::atoi(buf + 17) + 1;
@@ -183,26 +186,57 @@ double roundTo(double value, int decimals, Rounding rounding) {
     return std::strtod(text.c_str(), nullptr);
 }
 
-std::string formatNumber(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
-    const std::vector<Token> tokens = tokenize(pattern);
+namespace {
+
+// A pattern taken apart once: bills format every line with the same few patterns.
+struct ParsedPattern {
+    std::vector<Token> tokens;
+    bool hasPlaceholder = false;
+    bool hasPoint = false;
+    std::vector<Token> wholePart, fractionPart;
+    int decimals = 0;
+    std::string lead, trail;  // literal text around the placeholders
+};
+
+ParsedPattern parsePattern(std::string_view pattern) {
+    ParsedPattern p;
+    p.tokens = tokenize(pattern);
+    const auto& tokens = p.tokens;
     const auto first = std::find_if(tokens.begin(), tokens.end(), isPlaceholder);
-    if (first == tokens.end()) return pattern.empty() ? numberToText(value) : std::string(pattern);
+    if (first == tokens.end()) return p;
+    p.hasPlaceholder = true;
     const auto last = std::find_if(tokens.rbegin(), tokens.rend(), isPlaceholder).base();
     const auto point =
         std::find_if(first, last, [](const Token& t) { return t.kind == TokenKind::Point; });
+    p.hasPoint = point != last;
+    p.wholePart.assign(first, point);
+    p.fractionPart.assign(point == last ? last : point + 1, last);
+    p.decimals =
+        static_cast<int>(std::count_if(p.fractionPart.begin(), p.fractionPart.end(), isDigitToken));
+    p.lead = literalText(tokens, 0, first - tokens.begin());
+    p.trail = literalText(tokens, last - tokens.begin(), tokens.size());
+    return p;
+}
 
-    const std::vector<Token> wholePart(first, point);
-    const std::vector<Token> fractionPart(point == last ? last : point + 1, last);
-    const int decimals =
-        static_cast<int>(std::count_if(fractionPart.begin(), fractionPart.end(), isDigitToken));
+const ParsedPattern& parsedPattern(std::string_view pattern) {
+    thread_local std::unordered_map<std::string, ParsedPattern> known;
+    if (auto it = known.find(std::string(pattern)); it != known.end()) return it->second;
+    if (known.size() >= 256) known.clear();  // patterns typed by people stay few
+    return known.emplace(std::string(pattern), parsePattern(pattern)).first->second;
+}
 
-    const RoundedDecimal r = roundDecimal(value, decimals, Rounding::HalfAwayFromZero);
-    std::string out = literalText(tokens, 0, first - tokens.begin());
+}  // namespace
+
+std::string formatNumber(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
+    const ParsedPattern& p = parsedPattern(pattern);
+    if (!p.hasPlaceholder) return pattern.empty() ? numberToText(value) : std::string(pattern);
+    const RoundedDecimal r = roundDecimal(value, p.decimals, Rounding::HalfAwayFromZero);
+    std::string out = p.lead;
     if (r.negative) out += '-';
-    out += renderWhole(wholePart, r.whole);
-    if (point != last) out += '.' + renderFraction(fractionPart, r.fraction);
-    out += literalText(tokens, last - tokens.begin(), tokens.size());
+    out += renderWhole(p.wholePart, r.whole);
+    if (p.hasPoint) out += '.' + renderFraction(p.fractionPart, r.fraction);
+    out += p.trail;
     return out;
 }
 

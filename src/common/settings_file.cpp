@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "common/caller_context.h"
 #include "common/number_reader.h"
@@ -37,39 +38,20 @@ bool settledWhenRead(const struct stat& seen) {
     return ns(wall.tv_sec, wall.tv_nsec) - changed > 100'000'000;
 }
 
-// The file's text, read again only when the file changed: a printed bill asks for dozens of
-// settings per page, and reading the file each time was a third of the print.
-const std::string& readWholeFile(const std::string& path) {
-    struct Cached {
-        std::string path;
-        struct stat seen {};
-        bool settled = false;
-        std::string content;
-    };
-    thread_local Cached cached;
-    struct stat now {};
-    if (::stat(path.c_str(), &now) != 0)
-        throw AutomationError(err::FileNotFound, kSource, "File not found: " + path);
-    if (S_ISDIR(now.st_mode))
-        throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
-    if (cached.settled && cached.path == path && sameVersion(cached.seen, now))
-        return cached.content;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
-    cached.path.clear();  // a read cut short must not be taken for the file
-    cached.settled = settledWhenRead(now);
-    cached.content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    cached.seen = now;
-    cached.path = path;
-    return cached.content;
-}
-
 }  // namespace
 
-SettingLookup readSettingLine(std::string_view key, const std::string& path) {
-    const std::string& content = readWholeFile(path);
-    const std::string_view text(content);
+// The settings of one version of the file, by upper-cased key (the first line of a key wins).
+// A lookup scans up to its key's line, so only lines before the first malformed one are kept:
+// any key at or after it finds that line's error first.
+struct SettingsIndex {
+    std::unordered_map<std::string, std::string> byKey;
+    int firstBadLine = 0;  // none
+};
+
+namespace {
+
+SettingsIndex indexSettings(std::string_view text) {
+    SettingsIndex index;
     size_t lineStart = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // an editor's BOM
     for (int lineNumber = 1; lineStart < text.size(); ++lineNumber) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -79,24 +61,73 @@ SettingLookup readSettingLine(std::string_view key, const std::string& path) {
         lineStart = lineEnd + 1;
 
         const size_t assign = line.find(":=");
-        if (assign == std::string_view::npos || assign == 0)
-            throw AutomationError(err::InvalidProcedureCall, kSource,
-                                  "Line " + std::to_string(lineNumber) + " of " + path +
-                                      " is not a setting written as key :=value");
-        if (!sameUpperAscii(line.substr(0, assign - 1), key)) continue;
-        SettingLookup result{true, std::string(line.substr(assign + 2))};
-        if (upperAscii(result.value) == "NOTFOUND") result.value.clear();
-        return result;
+        if (assign == std::string_view::npos || assign == 0) {
+            index.firstBadLine = lineNumber;
+            break;
+        }
+        std::string value(line.substr(assign + 2));
+        if (upperAscii(value) == "NOTFOUND") value.clear();
+        index.byKey.emplace(upperAscii(line.substr(0, assign - 1)), std::move(value));
     }
+    return index;
+}
+
+// The file's settings, read again only when the file changed: a printed bill asks for dozens
+// of settings per page, and reading the file each time was a third of the print.
+std::shared_ptr<const SettingsIndex> readSettingsFile(const std::string& path) {
+    struct Cached {
+        std::string path;
+        struct stat seen {};
+        bool settled = false;
+        std::shared_ptr<const SettingsIndex> index;
+    };
+    thread_local Cached cached;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0)
+        throw AutomationError(err::FileNotFound, kSource, "File not found: " + path);
+    if (S_ISDIR(now.st_mode))
+        throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
+    if (cached.settled && cached.path == path && sameVersion(cached.seen, now)) return cached.index;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw AutomationError(kPathFileAccessError, kSource, "Path/File access error: " + path);
+    cached.path.clear();  // a read cut short must not be taken for the file
+    cached.settled = settledWhenRead(now);
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    cached.index = std::make_shared<const SettingsIndex>(indexSettings(content));
+    cached.seen = now;
+    cached.path = path;
+    return cached.index;
+}
+
+}  // namespace
+
+SettingsSnapshot::SettingsSnapshot(std::string path)
+    : path_(std::move(path)), index_(readSettingsFile(path_)) {}
+
+SettingLookup SettingsSnapshot::find(std::string_view key) const {
+    if (auto it = index_->byKey.find(upperAscii(key)); it != index_->byKey.end())
+        return {true, it->second};
+    if (index_->firstBadLine != 0)
+        throw AutomationError(err::InvalidProcedureCall, kSource,
+                              "Line " + std::to_string(index_->firstBadLine) + " of " + path_ +
+                                  " is not a setting written as key :=value");
     return {};
 }
 
-std::string fnReadSetting(std::string_view key, const std::string& filePath) {
-    SettingLookup found = readSettingLine(key, filePath);
+SettingLookup readSettingLine(std::string_view key, const std::string& path) {
+    return SettingsSnapshot(path).find(key);
+}
+
+std::string settingOrWarn(std::string_view key, SettingLookup found) {
     if (!found.found)
         forms::msgBox("'" + std::string(key) + "' invalid parameter in Settings.ini file",
                       forms::vbOKOnly | forms::vbCritical, callerContext().MsgboxTitle);
     return std::move(found.value);
+}
+
+std::string fnReadSetting(std::string_view key, const std::string& filePath) {
+    return settingOrWarn(key, readSettingLine(key, filePath));
 }
 
 }  // namespace siq

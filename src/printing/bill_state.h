@@ -1,9 +1,11 @@
 #pragma once
 // What the text bill's routines share during one print, one copy per thread.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/settings_file.h"
 #include "platform/device/code_page.h"
 #include "platform/device/port_output.h"
 
@@ -14,6 +16,9 @@ struct BillWidths {
     long SlNo = 0, D = 0, Qty = 0, Unit = 0, Rate = 0, Amount = 0;
 };
 
+// The page header's rows, read at the first page of a print and shown again on every page.
+struct HeaderRows;
+
 struct BillState {
     BillWidths widths;
     std::string separator;
@@ -23,6 +28,10 @@ struct BillState {
     bool P = false;  // actual prices; kept from the last print when the shop row is missing
     std::unique_ptr<device::PortOutput> output;
     std::unique_ptr<device::CodePage> codePage;
+    // Read once per print, during a print.
+    bool inPrint = false;
+    std::shared_ptr<HeaderRows> headerRows;
+    std::optional<SettingsSnapshot> settingsFile;
 };
 
 BillState& billState();

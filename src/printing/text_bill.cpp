@@ -109,6 +109,9 @@ DetailValues detailOf(const BillState& s, ado::Recordset& rs, long serial) {
 
 void printBill(int32_t documentId) {
     BillState& s = billState();
+    s.inPrint = true;
+    s.headerRows.reset();
+    s.settingsFile.reset();
     Switches sw;
     readStartSettings(s, sw);
     const BillWidths& w = s.widths;
@@ -215,7 +218,11 @@ void PrintBill(int32_t documentId) {
         logException("frmINV", "PrintBill ", e);
     }
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
-    billState().output.reset();
+    BillState& s = billState();
+    s.output.reset();
+    s.inPrint = false;
+    s.headerRows.reset();
+    s.settingsFile.reset();
 }
 
 }  // namespace siq::printing

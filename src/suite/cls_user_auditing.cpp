@@ -1,9 +1,9 @@
 #include "suite/cls_user_auditing.h"
 
+#include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
 #include "platform/forms/form.h"
 #include "suite/component_args.h"
-#include "suite/sql_values.h"
 #include "suite/suite_context.h"
 
 namespace siq::suite {
@@ -52,12 +52,15 @@ bool ClsUserAuditing::dataChanged(forms::Form& form) const {
 void ClsUserAuditing::saveAuditingInfo(const AuditEntry& e) {
     auto conn = connection_ && connection_->State() == 1 ? connection_ : sharedConnection();
     if (!conn) raiseNoConnection(typeName());
-    conn->Execute(
-        "insert into sysUserAudit (uaTime, uaLoggedTime, uaShopId, uaUserId, uaInterfaceId, "
-        "uaFormName, uaDocumentId, uaDocumentNo, uaAction, uaMode) values " +
-        sqlValueList({Variant(now()), Variant(loggedTime_), Variant(shop_), Variant(user_),
-                      Variant(interface_), textOrNull(e.formName), e.documentId,
-                      Variant(e.documentNo), textOrNull(e.action), textOrNull(e.mode)}));
+    // Bound rather than spelled into the text, so every save reuses one prepared statement.
+    static const std::vector<std::string> columns = {
+        "uaTime",     "uaLoggedTime", "uaShopId",     "uaUserId", "uaInterfaceId",
+        "uaFormName", "uaDocumentId", "uaDocumentNo", "uaAction", "uaMode"};
+    const Variant values[] = {Variant(now()),    Variant(loggedTime_),  Variant(shop_),
+                              Variant(user_),    Variant(interface_),   textOrNull(e.formName),
+                              e.documentId,      Variant(e.documentNo), textOrNull(e.action),
+                              textOrNull(e.mode)};
+    conn->backend().prepareInsert("sysUserAudit", columns)->insert(values);
 }
 
 void ClsUserAuditing::registerMembers() {

@@ -61,6 +61,32 @@ TEST_F(BillTest, ALongBillRunsOverThreePagesWithTheFooterOnEach) {
     EXPECT_LE(pageLines, 30u);
 }
 
+// A print reads the header's rows and the settings once; each page still asks for them, and
+// the next print reads them afresh.
+TEST_F(BillTest, EveryPageAsksForTheHeaderAndTheNextPrintReadsItAfresh) {
+    setting("noofrecords", "30");
+    setting("headerleftmargin", "3");
+    singleLineAddress();
+    for (int i = 1; i <= 18; ++i) addLine(1, i, i, 1, "Line " + std::to_string(i));
+    setAmount(171);
+    const auto shopLines = [](const std::vector<std::string>& lines, const std::string& name) {
+        return static_cast<size_t>(std::count(lines.begin(), lines.end(), "   " + name));
+    };
+    const auto first = print();
+    EXPECT_GE(pageCount(first), 2u);
+    conn->Execute("update aShops set shopname = 'Renamed Shop' where ShopId = 1");
+    const auto again = print();
+    EXPECT_EQ(shopLines(again, "Renamed Shop"), pageCount(again));
+
+    removeSetting("linesafteraddress");  // read after the header's rows
+    const auto warnedPrint = print();
+    const auto warned = std::count_if(host.boxes().begin(), host.boxes().end(), [](auto& b) {
+        return b.text == "'linesafteraddress' invalid parameter in Settings.ini file";
+    });
+    EXPECT_GE(pageCount(warnedPrint), 2u);
+    EXPECT_EQ(static_cast<size_t>(warned), pageCount(warnedPrint));
+}
+
 TEST_F(BillTest, AReturnedLineAndANegativeTotalPrintInParentheses) {
     conn->Execute("update aShops set miscsettings13 = 'x' where ShopId = 1");  // P off
     addLine(2, 20, 10, 2);

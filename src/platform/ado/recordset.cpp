@@ -48,6 +48,7 @@ struct RecordsetRows {
     std::vector<size_t> pending;  // rows to write, in the order they were started
     std::vector<bool> insertMask;
     std::unique_ptr<RowInserter> insert;
+    std::vector<Variant> touchedValues;
 };
 
 Recordset::Recordset() : DispatchObject("ADODB.Recordset") {
@@ -377,17 +378,20 @@ void Recordset::flushPending() {
 void Recordset::writeRow(size_t at) {
     RecordsetRows::Row& row = rows_->rows[at];
     Backend& backend = conn_->backend();
-    std::vector<std::string> columns;
-    std::vector<Variant> values;
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        if (!row.touched[i]) continue;
-        columns.push_back(fields_[i]->Name());
-        values.push_back(row.values[i]);
-    }
+    const auto touchedColumns = [&] {
+        std::vector<std::string> columns;
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (row.touched[i]) columns.push_back(fields_[i]->Name());
+        return columns;
+    };
+    std::vector<Variant>& values = rows_->touchedValues;  // reused: rows are written one by one
+    values.clear();
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (row.touched[i]) values.push_back(row.values[i]);
     if (row.state == RecordsetRows::State::Added) {
         if (!rows_->insert || rows_->insertMask != row.touched) {
             rows_->insert.reset();
-            rows_->insert = backend.prepareInsert(rows_->table, columns);
+            rows_->insert = backend.prepareInsert(rows_->table, touchedColumns());
             rows_->insertMask = row.touched;
         }
         InsertedRow made = rows_->insert->insert(values);
@@ -397,7 +401,7 @@ void Recordset::writeRow(size_t at) {
             row.values[static_cast<size_t>(rows_->keyColumn)] = std::move(made.key);
         return;
     }
-    row.identity = backend.updateRow(rows_->table, columns, values, row.identity);
+    row.identity = backend.updateRow(rows_->table, touchedColumns(), values, row.identity);
 }
 
 void Recordset::registerMembers() {

@@ -30,7 +30,9 @@ bool Dispatch::hasMember(std::string_view name) const {
     }
 }
 
-Variant Dispatch::get(std::string_view name) { return invoke(idOfName(name), InvokeKind::PropertyGet, {}); }
+Variant Dispatch::get(std::string_view name) {
+    return invoke(idOfName(name), InvokeKind::PropertyGet, {});
+}
 
 Variant Dispatch::get(std::string_view name, std::vector<Variant> args) {
     return invoke(idOfName(name), InvokeKind::PropertyGet, args);
@@ -51,76 +53,84 @@ Variant Dispatch::call(std::string_view name, std::vector<Variant>& args) {
 }
 
 DispId DispatchObject::idOfName(std::string_view name) const {
-    auto it = byName_.find(lowerAscii(name));
-    if (it == byName_.end())
-        throw AutomationError(err::UnknownName, typeName_,
-                              "Object doesn't support this property or method: " + std::string(name));
-    return members_[it->second].id;
+    const auto& table = layout_->table();
+    auto it = table.byName.find(lowerAscii(name));
+    if (it == table.byName.end())
+        throw AutomationError(
+            err::UnknownName, typeName_,
+            "Object doesn't support this property or method: " + std::string(name));
+    return table.entries[it->second].id;
 }
 
 bool DispatchObject::hasMember(std::string_view name) const {
-    return byName_.count(lowerAscii(name)) != 0;
+    return layout_->table().byName.count(lowerAscii(name)) != 0;
 }
 
 std::vector<std::string> DispatchObject::memberNames() const {
     std::vector<std::string> names;
-    for (const auto& m : members_) names.push_back(m.name);
+    for (const auto& m : layout_->table().entries) names.push_back(m.name);
     return names;
 }
 
-DispatchObject::Member& DispatchObject::add(std::string name, DispId id) {
-    if (id < 0) id = nextId_;
-    if (id >= nextId_) nextId_ = id + 1;
-    const std::string key = lowerAscii(name);
-    auto it = byName_.find(key);
-    if (it != byName_.end()) {  // a later registration replaces an earlier one
-        Member& m = members_[it->second];
-        m = Member{std::move(name), id, nullptr, nullptr, nullptr};
-        return m;
+DispatchObject::Slot& DispatchObject::add(std::string_view name, DispId id) {
+    layout_ = layout_->with(name, id);
+    const size_t at = layout_->slot();
+    if (at < slots_.size()) {  // a later registration replaces an earlier one
+        slots_[at] = Slot{};
+        return slots_[at];
     }
-    byName_[key] = members_.size();
-    members_.push_back(Member{std::move(name), id, nullptr, nullptr, nullptr});
-    return members_.back();
+    if (slots_.empty()) slots_.reserve(layout_->peakSize());
+    return slots_.emplace_back();
 }
 
 void DispatchObject::addProperty(std::string name, std::function<Variant()> get,
                                  std::function<void(const Variant&)> put, DispId id) {
-    Member& m = add(std::move(name), id);
-    if (get) m.get = [g = std::move(get)](std::span<Variant>) { return g(); };
-    if (put) m.put = [p = std::move(put)](std::span<Variant>, const Variant& v) { p(v); };
+    Slot& m = add(name, id);
+    m.plainGet = std::move(get);
+    m.plainPut = std::move(put);
 }
 
 void DispatchObject::addIndexedProperty(std::string name, Getter get, Setter put, DispId id) {
-    Member& m = add(std::move(name), id);
+    Slot& m = add(name, id);
     m.get = std::move(get);
     m.put = std::move(put);
 }
 
 void DispatchObject::addMethod(std::string name, Method fn, DispId id) {
-    add(std::move(name), id).method = std::move(fn);
+    add(name, id).method = std::move(fn);
 }
 
-const DispatchObject::Member* DispatchObject::find(DispId id) const {
-    for (const auto& m : members_)
-        if (m.id == id) return &m;
+const DispatchObject::Slot* DispatchObject::find(DispId id, const std::string** name) const {
+    const auto& entries = layout_->table().entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].id == id) {
+            *name = &entries[i].name;
+            return &slots_[i];
+        }
     return nullptr;
 }
 
 Variant DispatchObject::invoke(DispId id, InvokeKind kind, std::span<Variant> args) {
-    const Member* m = find(id);
-    if (!m)
-        throw AutomationError(err::MemberNotFoundDisp, typeName_, "Member not found");
+    const std::string* name = nullptr;
+    const Slot* m = find(id, &name);
+    if (!m) throw AutomationError(err::MemberNotFoundDisp, typeName_, "Member not found");
+    const auto get = [&]() -> Variant { return m->plainGet ? m->plainGet() : m->get(args); };
+    const bool gets = m->plainGet || m->get;
     switch (kind) {
         case InvokeKind::Method:
             if (m->method) return m->method(args);
-            if (m->get) return m->get(args);  // reading a property as a call is allowed
+            if (gets) return get();  // reading a property as a call is allowed
             break;
         case InvokeKind::PropertyGet:
-            if (m->get) return m->get(args);
+            if (gets) return get();
             if (m->method) return m->method(args);
             break;
         case InvokeKind::PropertyPut:
         case InvokeKind::PropertyPutRef:
+            if (m->plainPut && !args.empty()) {
+                m->plainPut(args.back());
+                return Variant();
+            }
             if (m->put && !args.empty()) {
                 m->put(args.first(args.size() - 1), args.back());
                 return Variant();
@@ -128,7 +138,7 @@ Variant DispatchObject::invoke(DispId id, InvokeKind kind, std::span<Variant> ar
             break;
     }
     throw AutomationError(err::MemberNotFound, typeName_,
-                          "Object doesn't support this property or method: " + m->name);
+                          "Object doesn't support this property or method: " + *name);
 }
 
 }  // namespace siq

@@ -7,14 +7,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/automation/member_layout.h"
 #include "platform/automation/variant.h"
 
 namespace siq {
-
-using DispId = int32_t;
 
 enum class InvokeKind : uint16_t {
     Method = 1,
@@ -78,20 +76,20 @@ class DispatchObject : public Dispatch {
     void addMethod(std::string name, Method fn, DispId id = -1);
 
   private:
-    struct Member {
-        std::string name;
-        DispId id;
+    // This object's own closures, in the slots its layout gives the member names.
+    struct Slot {
         Getter get;
         Setter put;
         Method method;
+        std::function<Variant()> plainGet;
+        std::function<void(const Variant&)> plainPut;
     };
-    Member& add(std::string name, DispId id);
-    const Member* find(DispId id) const;
+    Slot& add(std::string_view name, DispId id);
+    const Slot* find(DispId id, const std::string** name) const;
 
     std::string typeName_;
-    std::vector<Member> members_;
-    std::unordered_map<std::string, size_t> byName_;  // lower-cased name -> index
-    DispId nextId_ = 1;
+    const MemberLayout* layout_ = MemberLayout::empty();
+    std::vector<Slot> slots_;
 };
 
 std::string lowerAscii(std::string_view s);
