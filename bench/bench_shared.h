@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/caller_context.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "platform/automation/clock.h"
 
 namespace siq::bench {
 
@@ -38,6 +40,22 @@ inline void recordsetWrite(const std::shared_ptr<ado::Connection>& conn) {
     rs.UpdateBatch();
     rs.Close();
     conn->CommitTrans();
+}
+
+// The caller a host hands the component on the demo shop: user 1 of shop 1, company 1,
+// financial year 2, the quotation interface, today, on `conn`.
+inline CallerContext& actAsDemoClerk(const std::shared_ptr<ado::Connection>& conn) {
+    CallerContext& ctx = callerContext();
+    ctx.adocon = conn;
+    ctx.intUserID = 1;
+    ctx.intShopID = 1;
+    ctx.intcompanyid = 1;
+    ctx.intFinancialID = 2;
+    ctx.intinterfaceid = 5010;
+    ctx.strInvoiceType = "Q";
+    ctx.ProcessDate = today();
+    ctx.MsgboxTitle = "Special Invoice";
+    return ctx;
 }
 
 // Runs raw, then ours, in every iteration; reports ours as the time and ours / raw as ratio.

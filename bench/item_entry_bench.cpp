@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_shared.h"
 #include "common/caller_context.h"
 #include "demo/demo_database.h"
 #include "demo/generator.h"
@@ -81,16 +82,7 @@ struct Shop {
         for (; !rs->Eof() && barcodes.size() < kScans; rs->MoveNext())
             barcodes.push_back(rs->Fields(0).Value().toString());
 
-        siq::CallerContext& ctx = siq::callerContext();
-        ctx.adocon = conn;
-        ctx.intUserID = 1;
-        ctx.intShopID = 1;
-        ctx.intcompanyid = 1;
-        ctx.intFinancialID = 2;
-        ctx.intinterfaceid = 5010;
-        ctx.strInvoiceType = "Q";
-        ctx.ProcessDate = siq::today();
-        ctx.MsgboxTitle = "Special Invoice";
+        siq::bench::actAsDemoClerk(conn);
     }
     ~Shop() {
         siq::forms::unloadAll();

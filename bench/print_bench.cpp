@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/caller_context.h"
+#include "bench_shared.h"
 #include "demo/demo_database.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -50,12 +50,7 @@ struct BillWorkspace {
         std::ofstream(dir / "ShopSetting.txt", std::ios::binary | std::ios::trunc) << settings;
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::suite::installSuiteComponents();
-        auto& ctx = siq::callerContext();
-        ctx.adocon = conn;
-        ctx.intUserID = 1;
-        ctx.intShopID = 1;
-        ctx.intcompanyid = 1;
-        ctx.MsgboxTitle = "Bench";
+        siq::bench::actAsDemoClerk(conn);
         conn->Execute(
             "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, "
             "ihInvoiceDate, ihCustomerId, ihReferenceNo, ihInvoiceAmount) values (1, 900, "

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_shared.h"
 #include "common/caller_context.h"
 #include "common/module_context.h"
 #include "common/rows/bill_line.h"
@@ -50,16 +51,7 @@ struct Workspace {
         siq::registerShopProcedures();
         siq::editor::frmINV::registerForm();
         siq::reg::FrmMaster::registerForm();
-        auto& ctx = siq::callerContext();
-        ctx.adocon = conn;
-        ctx.intUserID = 1;
-        ctx.intShopID = 1;
-        ctx.intcompanyid = 1;
-        ctx.intFinancialID = 2;
-        ctx.intinterfaceid = 5010;
-        ctx.strInvoiceType = "Q";
-        ctx.ProcessDate = siq::today();
-        ctx.MsgboxTitle = "Special Invoice";
+        auto& ctx = siq::bench::actAsDemoClerk(conn);
         siq::suite::UserAuditing audit;
         audit.openObject(ctx.adocon, 1, 1, 5010, siq::now());
         siq::registerContext().objUserAuditing = audit.object();

@@ -109,9 +109,6 @@ DetailValues detailOf(const BillState& s, ado::Recordset& rs, long serial) {
 
 void printBill(int32_t documentId) {
     BillState& s = billState();
-    s.inPrint = true;
-    s.headerRows.reset();
-    s.settingsFile.reset();
     Switches sw;
     readStartSettings(s, sw);
     const BillWidths& w = s.widths;
@@ -212,6 +209,7 @@ std::string Blanks(long long n) {
 }
 
 void PrintBill(int32_t documentId) {
+    billState().inPrint = true;
     try {
         printBill(documentId);
     } catch (const std::exception& e) {
@@ -220,7 +218,7 @@ void PrintBill(int32_t documentId) {
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
     BillState& s = billState();
     s.output.reset();
-    s.inPrint = false;
+    s.inPrint = false;  // what a print kept is read afresh by the next one
     s.headerRows.reset();
     s.settingsFile.reset();
 }

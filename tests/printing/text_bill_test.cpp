@@ -12,6 +12,20 @@ size_t pageCount(const std::vector<std::string>& lines) {
     return 1 + std::count(lines.begin(), lines.end(), std::string("\x0c"));
 }
 
+// Every page, the last with its footer included, holds at most `length` lines.
+void expectPagesFit(const std::vector<std::string>& lines, size_t length) {
+    size_t pageLines = 0, page = 1;
+    for (const auto& l : lines) {
+        if (l == "\x0c") {
+            EXPECT_LE(pageLines, length) << "page " << page++;
+            pageLines = 0;
+        } else {
+            pageLines += 1 + std::count(l.begin(), l.end(), '\n');
+        }
+    }
+    EXPECT_LE(pageLines, length) << "the last page, with its footer";
+}
+
 TEST_F(BillTest, ThreeLinesAtWidth80) {
     addLine(2, 100, 50, 2, "A description of forty characters, long");
     addLine(1.5, 30, 20, 1.5);
@@ -48,17 +62,7 @@ TEST_F(BillTest, ALongBillRunsOverThreePagesWithTheFooterOnEach) {
                   lines.begin(), lines.end(),
                   [](const std::string& l) { return l.find("manager - ") != std::string::npos; }),
               3);
-    // every page fits the page length
-    size_t pageLines = 0;
-    for (const auto& l : lines) {
-        if (l == "\x0c") {
-            EXPECT_LE(pageLines, 30u);
-            pageLines = 0;
-        } else {
-            pageLines += 1 + std::count(l.begin(), l.end(), '\n');
-        }
-    }
-    EXPECT_LE(pageLines, 30u);
+    expectPagesFit(lines, 30);
 }
 
 // A print reads the header's rows and the settings once; each page still asks for them, and
@@ -168,16 +172,7 @@ TEST_F(BillTest, TheFooterReservationCountsThePrintedMessages) {
     setAmount(20);  // a discount of 1: the discount line and its separator print
     const auto lines = print();
     expectGolden("dinv_footer.txt");
-    size_t pageLines = 0;
-    for (const auto& l : lines) {
-        if (l == "\x0c") {
-            EXPECT_LE(pageLines, 30u);
-            pageLines = 0;
-        } else {
-            pageLines += 1 + std::count(l.begin(), l.end(), '\n');
-        }
-    }
-    EXPECT_LE(pageLines, 30u) << "the last page with its footer";
+    expectPagesFit(lines, 30);
 }
 
 TEST_F(BillTest, NoPrintableLineIsLoggedWithTheOutputClosed) {

@@ -30,16 +30,13 @@ std::string connectionStringOf(const std::string& database) {
 bool sameDatabase(const std::string& a, const std::string& b) {
     if (isPostgresConnection(a) || isPostgresConnection(b))
         return isPostgresConnection(a) && isPostgresConnection(b) && samePostgresDatabase(a, b);
-    const std::string_view sqlite = "sqlite:";
-    if (a.size() <= sqlite.size() || b.size() <= sqlite.size() ||
-        !iequals(std::string_view(a).substr(0, sqlite.size()), sqlite) ||
-        !iequals(std::string_view(b).substr(0, sqlite.size()), sqlite))
-        return false;
+    const auto fileA = sqliteFileOf(a), fileB = sqliteFileOf(b);
+    if (!fileA || !fileB) return false;
     std::error_code ec;
-    const auto path = [&](const std::string& s) {
-        return std::filesystem::weakly_canonical(s.substr(sqlite.size()), ec);
+    const auto path = [&](const std::string& file) {
+        return std::filesystem::weakly_canonical(file, ec);
     };
-    return path(a) == path(b) && !ec;
+    return path(*fileA) == path(*fileB) && !ec;
 }
 
 Connection::Connection() : DispatchObject("ADODB.Connection") {

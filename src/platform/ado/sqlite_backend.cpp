@@ -542,11 +542,16 @@ class SqliteBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> openBackend(const std::string& connectionString) {
-    const std::string prefix = "sqlite:";
+std::optional<std::string> sqliteFileOf(std::string_view connectionString) {
+    constexpr std::string_view prefix = "sqlite:";
     if (connectionString.size() > prefix.size() &&
-        iequals(std::string_view(connectionString).substr(0, prefix.size()), prefix))
-        return std::make_unique<SqliteBackend>(connectionString.substr(prefix.size()));
+        iequals(connectionString.substr(0, prefix.size()), prefix))
+        return std::string(connectionString.substr(prefix.size()));
+    return std::nullopt;
+}
+
+std::unique_ptr<Backend> openBackend(const std::string& connectionString) {
+    if (auto file = sqliteFileOf(connectionString)) return std::make_unique<SqliteBackend>(*file);
     if (isPostgresConnection(connectionString)) return openPostgresBackend(connectionString);
     throw AutomationError(kProviderError, kErrorSource,
                           "Unknown database in connection string [in: " + connectionString + "]");

@@ -199,10 +199,6 @@ class Application : public DispatchObject {
     std::shared_ptr<Logon> logon_;
 };
 
-}  // namespace
-
-namespace {
-
 std::function<std::shared_ptr<ado::Connection>()>& componentConnection() {
     static std::function<std::shared_ptr<ado::Connection>()> connection;
     return connection;
