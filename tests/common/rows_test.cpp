@@ -132,6 +132,53 @@ TEST(RowsTest, BillLineWritesEachColumnInItsFormatAndReadsItBack) {
     checkFields(form.lvwBillItems, BillLine(form.lvwBillItems.ListItems.Item(1)), 1, fields);
 }
 
+// A heading names the column under it; ids stay out of sight, and the cost-price switch and
+// the currency heading find their columns.
+TEST(RowsTest, BillLineHeadingsStandAboveTheirColumns) {
+    ListsForm form;
+    auto& headers = form.lvwBillItems.ColumnHeaders;
+    BillLine::addColumnHeaders(form.lvwBillItems);
+    ASSERT_EQ(headers.Count(), BillLine::kColumns);
+    BillLine line(form.lvwBillItems.ListItems.Item(1));
+    line.setDescription("Rice");
+    line.setQuantity(2);
+    line.setRate(10.5);
+    line.setAmount(21);
+    line.setItemId(6);
+    line.setNote("Friday");
+    line.setCostPrice(7.125);
+    line.setGuarantee("One year");
+    line.setFreeQty(1);
+    line.setTaxAmount(2);
+    const struct {
+        const char* heading;
+        std::string cell;
+        bool shown;
+    } cases[] = {
+        {"Description", "Rice", true}, {"Qty", "2.000", true},
+        {"Rate", "10.50", true},       {"Amount", "21.00", true},
+        {"ItemId", "6", false},        {"Note", "Friday", true},
+        {"Cost Price", "7.125", true}, {"Guarantee", "One year", true},
+        {"Free Qty", "1.000", true},   {"Tax", "2", true},
+    };
+    auto headed = [&](const std::string& text) {
+        for (int h = 1; h <= headers.Count(); ++h)
+            if (headers.Item(h).Text() == text) return h;
+        return 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const int h = headed(c.heading);
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(form.lvwBillItems.cell(1, h - 1).toString(), c.cell);
+        EXPECT_EQ(headers.Item(h).Width() > 0, c.shown);
+    }
+    BillLine::hideCostPrice(form.lvwBillItems);
+    EXPECT_EQ(headers.Item(headed("Cost Price")).Width(), 0);
+    BillLine::setAmountHeading(form.lvwBillItems, "Amount(Rf)");
+    EXPECT_EQ(form.lvwBillItems.cell(1, headed("Amount(Rf)") - 1).toString(), "21.00");
+}
+
 TEST(RowsTest, BillLineReadsEmptyAndForeignCells) {
     ListsForm form;
     BillLine line(form.lvwBillItems.ListItems.Item(1));

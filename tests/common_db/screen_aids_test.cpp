@@ -77,7 +77,7 @@ TEST_F(ScreenAidsTest, ListViewLayoutFromTheScreenTables) {
     SetListviewLayout("frmINV", f.lvwBillItems, "specialinvoice");
     EXPECT_EQ(columns.Item(2).Width(), 1300);
     EXPECT_EQ(columns.Item(3).Width(), 2800);
-    EXPECT_EQ(columns.Item(5).Alignment(), lvwColumnRight);
+    EXPECT_EQ(columns.Item(6).Alignment(), lvwColumnRight);
     EXPECT_EQ(columns.Item(11).Width(), 0);
     EXPECT_EQ(columns.Item(20).Width(), 1000);
 
