@@ -35,7 +35,6 @@ double numericSwitch(std::string_view settingValue);
 
 // Letter case and blanks as settings and keys are compared.
 std::string upperAscii(std::string_view text);
-bool sameUpperAscii(std::string_view a, std::string_view b);  // upperAscii(a) == upperAscii(b)
 std::string_view trimBlanks(std::string_view text);  // blanks only, as a settings reader trims
 
 }  // namespace siq

@@ -5,6 +5,7 @@
 #include "common/entry_aids.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/rows/godown_row.h"
 #include "editor/line_entry_host.h"
 #include "items/frmGodownQTy.h"
 #include "items/frmGuaranteeNNotes.h"
@@ -103,25 +104,7 @@ void frmPopupItem::layoutControls() {
     lblavlqty.setCaption("Avl Qty():");
     lvwGodown.setView(3);
     lvwGodown.setFullRowSelect(true);
-    // The ids travel with a row but mean nothing to the clerk: width 0.
-    struct Heading {
-        const char* title;
-        int width;
-        int alignment;
-    };
-    constexpr int toRight = forms::lvwColumnRight, toLeft = forms::lvwColumnLeft;
-    for (const Heading& h : std::initializer_list<Heading>{{"SlNo", 500, toLeft},
-                                                           {"Godown", 1400, toLeft},
-                                                           {"Location", 1200, toLeft},
-                                                           {"Shipment", 1200, toLeft},
-                                                           {"Available", 1000, toRight},
-                                                           {"Qty(base)", 1000, toRight},
-                                                           {"LocationId", 0, toLeft},
-                                                           {"ShipmentId", 0, toLeft},
-                                                           {"GodownId", 0, toLeft},
-                                                           {"Qty", 900, toRight},
-                                                           {"Free Qty", 900, toRight}})
-        lvwGodown.ColumnHeaders.Add(-1, "", h.title, h.width, h.alignment);
+    GodownRow::addColumnHeaders(lvwGodown);
     // Top to bottom: the entry boxes, then the godown list and the buttons.
     int top = 120;
     for (forms::Control* c : std::initializer_list<forms::Control*>{

@@ -99,12 +99,11 @@ TEST_F(ConcurrentSaveTest, EightTillsSavingAtOnceGetDistinctIdsAndNumbers) {
     EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihShopId=1 and "
                     "ihReferenceNo like 'T%-%'"),
               std::to_string(total));
-    EXPECT_EQ(first("select count(distinct ihInvoiceId) from losSIQuotationHeader where "
-                    "ihShopId=1 and ihInvoiceId > 8"),
-              std::to_string(total));
-    EXPECT_EQ(first("select count(distinct ihInvoiceNo) from losSIQuotationHeader where "
-                    "ihShopId=1 and ihInvoiceId > 8"),
-              std::to_string(total));
+    for (const std::string column : {"ihInvoiceId", "ihInvoiceNo"})
+        EXPECT_EQ(first("select count(distinct " + column +
+                        ") from losSIQuotationHeader where ihShopId=1 and ihInvoiceId > 8"),
+                  std::to_string(total))
+            << "distinct " << column;
     // The numbers follow SQ8 without a gap.
     EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihShopId=1 and ihInvoiceId "
                     "> 8 and ihInvoiceNo = 'SQ' + convert(varchar(10), ihInvoiceId)"),

@@ -2,7 +2,6 @@
 
 #include "common/format.h"
 #include "common/rows/cell_text.h"
-#include "platform/forms/constants.h"
 
 namespace siq {
 
@@ -50,36 +49,49 @@ constexpr const char* kFreeQtyPattern = "#0.000";
 constexpr const char* kQuantityTip = "###,###,##0.000#####";
 constexpr const char* kAmountTip = "###,###,##0.00######";
 
-// What the clerk sees of a line; ids and working values keep width 0. Columns past the
-// table (30, 31) are working values too.
-struct Heading {
-    const char* text;
-    int width;  // twips
-    bool right;
+// What the clerk sees of a line; ids and working values keep width 0, as do the columns past
+// the table (30, 31).
+constexpr ColumnHeading kHeadings[] = {
+    {"SlNo", 500, false},
+    {"Code", 1100, false},
+    {"Description", 3000, false},
+    {"Packing", 900, false},
+    {"Unit", 800, false},
+    {"Pack Qty", 900, true},
+    {"Base Unit", 800, false},
+    {"Qty", 900, true},
+    {"Rate", 1000, true},
+    {"Amount", 1200, true},
+    {"ItemId", 0, false},
+    {"PackingId", 0, false},
+    {"UnitId", 0, false},
+    {"Actual Rate", 0, true},
+    {"Returned", 0, false},
+    {"Loaded", 0, true},
+    {"Note", 1500, false},
+    {"GodownId", 0, false},
+    {"InvoiceId", 0, false},
+    {"Cost Price", 1000, true},
+    {"Block Price", 1000, true},
+    {"Guarantee", 1200, false},
+    {"Item Code", 0, false},
+    {"Free Qty", 800, true},
+    {"Tax %", 700, true},
+    {"Tax/Unit", 0, true},
+    {"Tax", 900, true},
+    {"TaxCategory", 0, false},
+    {"Rate w/o Tax", 0, true},
+    {"Amount w/o Tax", 0, true},
+    {"", 0, false},
+    {"", 0, false},
 };
-constexpr Heading kHeadings[] = {
-    {"SlNo", 500, false},       {"Code", 1100, false},      {"Description", 3000, false},
-    {"Packing", 900, false},    {"Unit", 800, false},       {"Pack Qty", 900, true},
-    {"Base Unit", 800, false},  {"Qty", 900, true},         {"Rate", 1000, true},
-    {"Amount", 1200, true},     {"ItemId", 0, false},       {"PackingId", 0, false},
-    {"UnitId", 0, false},       {"Actual Rate", 0, true},   {"Returned", 0, false},
-    {"Loaded", 0, true},        {"Note", 1500, false},      {"GodownId", 0, false},
-    {"InvoiceId", 0, false},    {"Cost Price", 1000, true}, {"Block Price", 1000, true},
-    {"Guarantee", 1200, false}, {"Item Code", 0, false},    {"Free Qty", 800, true},
-    {"Tax %", 700, true},       {"Tax/Unit", 0, true},      {"Tax", 900, true},
-    {"TaxCategory", 0, false},  {"Rate w/o Tax", 0, true},  {"Amount w/o Tax", 0, true},
-};
+static_assert(std::size(kHeadings) == BillLine::kColumns);
 
 }  // namespace
 
 // A column's header is 1-based: header c + 1 heads column c.
 void BillLine::addColumnHeaders(forms::ListView& list) {
-    for (int c = 0; c < kColumns; ++c) {
-        const Heading h =
-            c < static_cast<int>(std::size(kHeadings)) ? kHeadings[c] : Heading{"", 0, false};
-        list.ColumnHeaders.Add(-1, "", h.text, h.width,
-                               h.right ? forms::lvwColumnRight : forms::lvwColumnLeft);
-    }
+    addColumnHeadings(list, kHeadings);
 }
 void BillLine::hideCostPrice(forms::ListView& list) {
     list.ColumnHeaders.Item(kCostPrice + 1).setWidth(0);

@@ -25,7 +25,18 @@ constexpr const char* kQtyPattern = "#0.000";
 constexpr const char* kBaseQtyPattern = "#0.00000";
 constexpr const char* kTipPattern = "###,###,##0.00##";
 
+constexpr ColumnHeading kHeadings[] = {
+    {"SlNo", 500, false},      {"Godown", 1400, false},   {"Location", 1200, false},
+    {"Shipment", 1200, false}, {"Available", 1000, true}, {"Qty(base)", 1000, true},
+    {"LocationId", 0, false},  {"ShipmentId", 0, false},  {"GodownId", 0, false},
+    {"Qty", 900, true},        {"Free Qty", 900, true},
+};
+
 }  // namespace
+
+void GodownRow::addColumnHeaders(forms::ListView& list) {
+    addColumnHeadings(list, kHeadings);
+}
 
 std::string GodownRow::serial() const {
     return item_->column(kSerial);

@@ -10,6 +10,9 @@ namespace siq {
 
 class GodownRow {
   public:
+    // The list's columns, the ids out of sight.
+    static void addColumnHeaders(forms::ListView& list);
+
     explicit GodownRow(forms::ListItem& item) : item_(&item) {}
     forms::ListItem& item() const { return *item_; }
 

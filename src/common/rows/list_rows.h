@@ -2,10 +2,27 @@
 // Walking the rows of a shared list or grid as typed rows: `for (BillLine line :
 // ListRows<BillLine>(lvwBillItems))`. A row is a view over the control's cells; the control stays
 // the only copy of the document.
+#include <span>
+
+#include "platform/forms/constants.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/list_view.h"
 
 namespace siq {
+
+// A list column as the clerk sees it; width in twips, 0 keeps a working column out of sight.
+struct ColumnHeading {
+    const char* text;
+    int width;
+    bool right;  // numbers
+};
+
+// One header per heading, in column order.
+inline void addColumnHeadings(forms::ListView& list, std::span<const ColumnHeading> headings) {
+    for (const ColumnHeading& h : headings)
+        list.ColumnHeaders.Add(-1, "", h.text, h.width,
+                               h.right ? forms::lvwColumnRight : forms::lvwColumnLeft);
+}
 
 template <class Row>
 class ListRows {
