@@ -200,6 +200,21 @@ TEST_F(BillTest, ABillThatExactlyFillsItsPagePrintsAsOnePage) {
     EXPECT_EQ(headers(over), 2);
 }
 
+// Characters of four UTF-8 bytes the printer lacks print as one '?' each, also where the
+// description is cut, so the detail line keeps its 80 columns.
+TEST_F(BillTest, FourByteCharactersPrintAsOneColumnEach) {
+    const std::string emoji = "\xf0\x9f\x98\x80", rareCjk = "\xf0\xa0\x80\x80";
+    addLine(1, 10, 10, 1, "Mug " + emoji + " " + rareCjk + std::string(24, 'x') + emoji + "tail");
+    setAmount(10);
+    const auto lines = print();
+    const auto detail = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Mug") != std::string::npos;
+    });
+    ASSERT_NE(detail, lines.end());
+    EXPECT_EQ(detail->size(), 80u) << *detail;
+    EXPECT_EQ(detail->substr(6, 33), "Mug ? ?" + std::string(24, 'x') + "? ");  // cut to 32
+}
+
 TEST_F(BillTest, NoPrintableLineIsLoggedWithTheOutputClosed) {
     setAmount(10);
     print();
