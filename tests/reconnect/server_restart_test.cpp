@@ -3,6 +3,7 @@
 // again once the server answers. Runs on a cluster of its own (see CMakeLists.txt), which the
 // test restarts and stops.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "save/save_fixture.h"
@@ -119,6 +120,23 @@ TEST_F(ServerRestartTest, OkAfterARestartSavesAtOnce) {
     EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
     EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'RESTART-1'"),
               "1");
+}
+
+// Several tills can play scenario files against one server database: --existing uses it as it
+// is and leaves it in place.
+TEST_F(ServerRestartTest, ScriptsPlayAgainstAnExistingServerDatabase) {
+    const std::string scenario = (folder / "till.scn").string();
+    std::ofstream(scenario) << "sql \"update losSIQuotationHeader set ihReferenceNo='TILL-A' "
+                               "where ihShopId=1 and ihInvoiceId=1\"\n"
+                               "expect-sql \"select count(*) from losSIQuotationHeader where "
+                               "ihReferenceNo='TILL-A'\" 1\n";
+    const std::string command = std::string(SIQ_BINARY_DIR) + "/app/siq/siq script --db '" +
+                                server_->connectionString() + "' --existing " + scenario +
+                                " >/dev/null 2>&1";
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(first("select ihReferenceNo from losSIQuotationHeader where ihShopId=1 and "
+                    "ihInvoiceId=1"),
+              "TILL-A");
 }
 
 }  // namespace
