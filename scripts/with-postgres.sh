@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a throwaway PostgreSQL cluster on 127.0.0.1: initdb into a temporary
 # folder as an unprivileged user, start on a free port, and stop and remove it when the command
-# ends, also when it fails or is interrupted. The command finds the server in SIQ_TEST_PG_URL.
+# ends, also when it fails or is interrupted. The command finds the server in SIQ_TEST_PG_URL
+# and pg_ctl for this cluster in SIQ_TEST_PG_CTL.
 #   scripts/with-postgres.sh COMMAND [ARG...]
 set -euo pipefail
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
@@ -51,5 +52,7 @@ done
 [ -n "$started" ] || { cat "$dir/server.log" >&2; exit 1; }
 
 export SIQ_TEST_PG_URL="postgresql://siq@127.0.0.1:$port/postgres"
+# pg_ctl on this cluster, for tests that restart or stop their server
+export SIQ_TEST_PG_CTL="${runas[*]} $bin/pg_ctl -D $dir/data"
 echo "PostgreSQL test cluster at $SIQ_TEST_PG_URL"
 "$@"

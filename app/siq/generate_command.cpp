@@ -6,6 +6,7 @@
 #include "demo/demo_database.h"
 #include "demo/generator.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/postgres_backend.h"
 
 namespace siq::app {
 
@@ -29,7 +30,8 @@ int generateCommand(const Args& args) {
     const int lines = count(options, "lines", 5);
     const int items = count(options, "items", 100);
     const int shop = count(options, "shop", 1);
-    demo::requireDatabaseFile(*db);
+    // a server database is named by its URL; only a file must already be a database
+    if (!ado::isPostgresConnection(*db)) demo::requireDatabaseFile(*db);
     auto conn = std::make_shared<ado::Connection>();
     conn->Open(ado::connectionStringOf(*db));
     demo::generate(*conn, docs, lines, items, shop);

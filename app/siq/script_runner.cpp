@@ -92,7 +92,8 @@ class ServerDatabase {
 };
 
 FileResult runFile(const std::string& file, const std::string& keepFolder,
-                   const std::string& database, Person& person, bool trace, std::ostream& out) {
+                   const std::string& database, bool existing, Person& person, bool trace,
+                   std::ostream& out) {
     std::string text;
     if (!readFile(file, text)) {
         out << file << ":0: aborted: cannot read the file\n";
@@ -101,7 +102,7 @@ FileResult runFile(const std::string& file, const std::string& keepFolder,
     // A scenario runs at one instant: what it reads of the date cannot straddle midnight.
     const PinnedClock pinned;
     try {
-        const bool onServer = ado::isPostgresConnection(database);
+        const bool onServer = ado::isPostgresConnection(database) && !existing;
         ServerDatabase fresh(onServer ? database : std::string());
         Workspace workspace(keepFolder, fresh.url());
         useAppFolder(workspace.folder());
@@ -139,6 +140,8 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
         }
         if (word == "--trace") {
             options.trace = true;
+        } else if (word == "--existing") {
+            options.existing = true;
         } else if (word == "--statement-limit") {
             int seconds = 0;
             const std::string value = i + 1 < args.size() ? args[++i] : "";
@@ -163,6 +166,8 @@ ScriptOptions parseScriptArgs(const std::vector<std::string>& args) {
     if (options.files.empty()) throw std::invalid_argument("no scenario file given");
     if (options.host != "headless" && options.host != "desktop")
         throw std::invalid_argument("--host is headless or desktop");
+    if (options.existing && options.database.empty())
+        throw std::invalid_argument("--existing needs --db");
     if (!options.pictures.empty() && options.host != "desktop")
         throw std::invalid_argument("--pictures needs --host desktop");
     return options;
@@ -190,8 +195,8 @@ int runScripts(const ScriptOptions& options, std::ostream& out) {
     if (!person) throw std::invalid_argument("this build has no desktop front end (Qt 6)");
     FileResult total;
     for (size_t i = 0; i < options.files.size(); ++i) {
-        const FileResult r =
-            runFile(options.files[i], keep[i], database, *person, options.trace, out);
+        const FileResult r = runFile(options.files[i], keep[i], database, options.existing, *person,
+                                     options.trace, out);
         total.passed += r.passed;
         total.failed += r.failed;
         total.aborted = total.aborted || r.aborted;

@@ -1,5 +1,5 @@
 #pragma once
-// siq script [--trace] [--keep DIR] [--db FILE] [--statement-limit SECONDS]
+// siq script [--trace] [--keep DIR] [--db FILE|URL [--existing]] [--statement-limit SECONDS]
 // [--host headless|desktop] [--pictures DIR] [--] FILE...: each scenario file on its own fresh
 // workspace.
 #include <ostream>
@@ -10,13 +10,16 @@ namespace siq::script {
 
 struct ScriptOptions {
     std::vector<std::string> files;
-    std::string keepDir;             // keep the workspace here (one folder per file when several)
-    std::string database;            // run against this database instead of a fresh one
+    std::string keepDir;   // keep the workspace here (one folder per file when several)
+    std::string database;  // run against this database instead of a fresh one
+    // A server URL names the database itself, used as it is and left in place (by default each
+    // file gets a fresh database on that server); several tills can then share it.
+    bool existing = false;
     int statementLimitSeconds = 60;  // a statement running longer is stopped and fails the file
     // "headless" (the input simulation) or "desktop" (real events on the Qt widgets)
     std::string host = "headless";
     std::string pictures;  // desktop: a picture of every form shown, kept here
-    bool trace = false;  // tell each screen shown, each action and each box as it happens
+    bool trace = false;    // tell each screen shown, each action and each box as it happens
 };
 
 // Raises std::invalid_argument for an unknown option, a missing value or no file.

@@ -36,7 +36,7 @@ struct SessionSetup {
     std::string folder;
     std::string settingsPath;
     std::string databasePath;  // a SQLite file or a server connection string
-    bool trace = false;  // tell each line, screen and box as it happens
+    bool trace = false;        // tell each line, screen and box as it happens
 };
 
 class ScriptSession {

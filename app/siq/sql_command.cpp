@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "demo/demo_database.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/postgres_backend.h"
 #include "platform/ado/recordset.h"
 
 namespace siq::app {
@@ -15,7 +16,8 @@ int sqlCommand(const Args& args) {
         std::cerr << "usage: siq sql --db FILE|URL [--] \"STATEMENT\"\n";
         return 2;
     }
-    demo::requireDatabaseFile(*db);
+    // a server database is named by its URL; only a file must already be a database
+    if (!ado::isPostgresConnection(*db)) demo::requireDatabaseFile(*db);
     auto conn = std::make_shared<ado::Connection>();
     conn->Open(ado::connectionStringOf(*db));
     long affected = 0;

@@ -1,5 +1,5 @@
-// The write lock's queue after a till died: a ticket whose process has ended is dropped when its
-// turn comes, not waited out.
+// The write lock's queue after a till died or gave up: a ticket whose process has ended, or whose
+// till stopped waiting, is dropped when its turn comes, not waited out.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "platform/ado/process_identity.h"
@@ -67,6 +68,42 @@ TEST(WriteQueue, TicketsOfKilledTillsAreDroppedAtOnce) {
     ::waitpid(waiter, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
+    std::filesystem::remove_all(dir);
+}
+
+// A till that gave up waiting holds no one up: when the holder leaves, the tills behind the
+// given-up ticket are served in turn at once, not skipped past it after the stall.
+TEST(WriteQueue, AGivenUpTicketIsPassedOverAtOnce) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("siq_giveup_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string db = (dir / "shop.db").string();
+    constexpr auto kLong = 5s;  // a skip after this stall would show as SkippedStuck
+
+    WriteQueue holder(db), second(db), quitter(db), fourth(db);
+    ASSERT_EQ(holder.waitTurn(kLong), WriteQueue::Wait::Turn);
+    std::promise<WriteQueue::Wait> secondTurn, fourthTurn;
+    std::promise<void> secondDone;
+    std::thread secondTill([&] {
+        secondTurn.set_value(second.waitTurn(kLong));
+        secondDone.get_future().wait();
+        second.leave();
+    });
+    while (holder.inLine() < 2) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(quitter.waitTurn(50ms), WriteQueue::Wait::GaveUp);
+    std::thread fourthTill([&] {
+        fourthTurn.set_value(fourth.waitTurn(kLong));
+        fourth.leave();
+    });
+    while (holder.inLine() < 4) std::this_thread::sleep_for(1ms);
+
+    holder.leave();
+    EXPECT_EQ(secondTurn.get_future().get(), WriteQueue::Wait::Turn);
+    secondDone.set_value();
+    EXPECT_EQ(fourthTurn.get_future().get(), WriteQueue::Wait::Turn);
+    secondTill.join();
+    fourthTill.join();
+    EXPECT_EQ(holder.inLine(), 0u);
     std::filesystem::remove_all(dir);
 }
 

@@ -109,6 +109,11 @@ TEST(CodePageTest, ConvertsToThePrinterCodePageWithQuestionMarks) {
                            "b"),
               "a?b");                            // no UTF-8
     EXPECT_EQ(ansi.convert("end\xc3"), "end?");  // cut sequence
+    // four-byte characters: one '?' each, so the columns stay aligned
+    EXPECT_EQ(ansi.convert("a\xf0\x9f\x98\x80"
+                           "b"),
+              "a?b");                                              // an emoji
+    EXPECT_EQ(ansi.convert("\xf0\xa0\x80\x80\xc3\xa9"), "?\xe9");  // a rare CJK character
     device::CodePage utf8("UTF-8");
     EXPECT_EQ(utf8.convert("caf\xc3\xa9"), "caf\xc3\xa9");
     EXPECT_THROW(device::CodePage("NO-SUCH-PAGE"), AutomationError);

@@ -1,5 +1,6 @@
 // The four report files of the workspace, rendered by the report engine with their parameters.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -112,6 +113,30 @@ TEST_F(ReportFilesTest, AnUnknownDataSourceFailsWithoutShowingThePassword) {
         EXPECT_EQ(e.description().find("s3cret"), std::string::npos);
     }
     EXPECT_TRUE(host.previews().empty());
+}
+
+TEST_F(ReportFilesTest, AParameterNeverSetRefusesThePreview) {
+    writeFile("reports/probe.rpt",
+              "param strReportname\nparam intshopid\n"
+              "query q select {intshopid} Shop\nline {strReportname}|{q.Shop}\n");
+    auto engine = printing::openReportEngine();
+    std::vector<Variant> open = {Variant(folder.string() + "/reports/probe.rpt")};
+    auto report = engine->invoke(report::dispid::OpenReport, InvokeKind::Method, open).toObject();
+    auto fields =
+        report->invoke(report::dispid::ParameterFields, InvokeKind::PropertyGet, {}).toObject();
+    std::vector<Variant> key = {Variant("strReportname")};
+    auto field = fields->invoke(report::dispid::Item, InvokeKind::Method, key).toObject();
+    std::vector<Variant> value = {Variant("probe")};
+    field->invoke(report::dispid::SetCurrentValue, InvokeKind::Method, value);
+    std::vector<Variant> args = {Variant("probe")};
+    try {
+        report->invoke(report::dispid::Preview, InvokeKind::Method, args);
+        ADD_FAILURE() << "a preview with intshopid never set must be refused";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), "No value for parameter field 'intshopid'");
+    }
+    EXPECT_TRUE(host.previews().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "preview.txt"));
 }
 
 }  // namespace

@@ -175,6 +175,46 @@ TEST_F(BillTest, TheFooterReservationCountsThePrintedMessages) {
     expectPagesFit(lines, 30);
 }
 
+// At 30 lines a page, this header and the footer (three messages and the total) leave room for
+// exactly three lines: three print on one page with one header and no form feed; a fourth moves
+// the last line to a second page.
+TEST_F(BillTest, ABillThatExactlyFillsItsPagePrintsAsOnePage) {
+    setting("noofrecords", "30");
+    singleLineAddress();
+    const auto headers = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Sl.No") != std::string::npos;
+        });
+    };
+    for (int i = 1; i <= 3; ++i) addLine(1, i, i, 1, "Line " + std::to_string(i));
+    setAmount(6);
+    const auto full = print();
+    EXPECT_EQ(pageCount(full), 1u);
+    EXPECT_EQ(headers(full), 1);
+    expectPagesFit(full, 30);
+
+    addLine(1, 4, 4, 1, "Line 4");
+    setAmount(10);
+    const auto over = print();
+    EXPECT_EQ(pageCount(over), 2u);
+    EXPECT_EQ(headers(over), 2);
+}
+
+// Characters of four UTF-8 bytes the printer lacks print as one '?' each, also where the
+// description is cut, so the detail line keeps its 80 columns.
+TEST_F(BillTest, FourByteCharactersPrintAsOneColumnEach) {
+    const std::string emoji = "\xf0\x9f\x98\x80", rareCjk = "\xf0\xa0\x80\x80";
+    addLine(1, 10, 10, 1, "Mug " + emoji + " " + rareCjk + std::string(24, 'x') + emoji + "tail");
+    setAmount(10);
+    const auto lines = print();
+    const auto detail = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Mug") != std::string::npos;
+    });
+    ASSERT_NE(detail, lines.end());
+    EXPECT_EQ(detail->size(), 80u) << *detail;
+    EXPECT_EQ(detail->substr(6, 33), "Mug ? ?" + std::string(24, 'x') + "? ");  // cut to 32
+}
+
 TEST_F(BillTest, NoPrintableLineIsLoggedWithTheOutputClosed) {
     setAmount(10);
     print();

@@ -15,6 +15,10 @@ using ChargesAndLinks = RecordsDb;
 
 TEST_F(ChargesAndLinks, OtherChargesReplaceThoseOfTheDocument) {
     // Demo: SQ1 (id 1) has a delivery charge on account 14, SQ4 (id 4) an installation charge.
+    // Shop 2's document 1 has a charge of its own: same id, another shop.
+    conn->Execute(
+        "insert into losSpecialOC (ioShopId, ioInvoiceId, ioAccID, ioDescription, "
+        "ioAmount, ioCompanyId) values (2, 1, 14, 'Other shop', 9, 1)");
     EditorLists lists;
     addLine(lists.lvwOthers, {"1", "OIN002", "  Fitting  ", "75.5", "15"});
     addLine(lists.lvwOthers, {"2", "EXP002", "Box", "12", "17"});
@@ -28,7 +32,11 @@ TEST_F(ChargesAndLinks, OtherChargesReplaceThoseOfTheDocument) {
 
     lists.lvwOthers.ListItems.Clear();
     writeOtherCharges(ctx, 1, true, lists.lvwOthers);
-    EXPECT_EQ(first("select count(*) from losSpecialOC where ioInvoiceId = 1"), "0");
+    EXPECT_EQ(first("select count(*) from losSpecialOC where ioInvoiceId = 1 and ioShopId = 1"),
+              "0");
+    EXPECT_EQ(rows("select ioAccID, ioDescription, ioAmount from losSpecialOC where "
+                   "ioInvoiceId = 1 and ioShopId = 2"),
+              std::vector<std::string>{"14|Other shop|9"});
 }
 
 TEST_F(ChargesAndLinks, ProformaCarriesTheDocumentId) {

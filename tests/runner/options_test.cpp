@@ -22,12 +22,15 @@ TEST(ScriptOptionsTest, ReadsKeepDbAndFiles) {
     const auto desktop = parseScriptArgs({"--host", "desktop", "--pictures", "p", "a.scn"});
     EXPECT_EQ(desktop.host, "desktop");
     EXPECT_EQ(desktop.pictures, "p");
+    EXPECT_FALSE(o.existing);
+    EXPECT_TRUE(parseScriptArgs({"--db", "postgresql://u@h/shop", "--existing", "a.scn"}).existing);
     for (const auto& bad : std::vector<std::vector<std::string>>{{},
                                                                  {"--keep", "d"},
                                                                  {"a.scn", "--db"},
                                                                  {"--verbose", "a.scn"},
                                                                  {"--host", "tty", "a.scn"},
-                                                                 {"--pictures", "p", "a.scn"}}) {
+                                                                 {"--pictures", "p", "a.scn"},
+                                                                 {"--existing", "a.scn"}}) {
         EXPECT_THROW(parseScriptArgs(bad), std::invalid_argument);
     }
     EXPECT_THROW(runScripts(parseScriptArgs({"a.scn", "--db", "/nonexistent-siq/x.db"}), std::cout),

@@ -40,12 +40,38 @@ constexpr const char* kFunctionsLock = "7421046";
     throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
+// What the clerk reads when the server went away (a restart, a failover, a lost network): the
+// screen keeps its values and the same action works again once the server answers.
+constexpr const char* kConnectionLost =
+    "The connection to the database was lost. Nothing was saved; press OK again when the server "
+    "is back.";
+// The COMMIT was sent but its answer never came: the server may have stored the change.
+constexpr const char* kCommitUnknown =
+    "The connection to the database was lost while the change was being stored; it may have "
+    "been stored. Look at the register before entering it again.";
+constexpr const char* kSessionSetUp =
+    "set datestyle = 'ISO, YMD'; set client_min_messages = warning";
+
+// The provider's general error number, as a lost link is reported to ADO callers.
+[[noreturn]] void raiseLost(const char* message) {
+    throw AutomationError(kProviderError, kErrorSource, message);
+}
+
 std::string errorText(PGconn* conn, const PGresult* res) {
     const char* m = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string msg = m ? m : PQerrorMessage(conn);
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
     return msg;
 }
+
+// Frees a failed result once its message has been read (also when reading it raises).
+struct FailedResult {
+    explicit FailedResult(PGresult* r) : res(r) {}
+    ~FailedResult() { PQclear(res); }
+    FailedResult(const FailedResult&) = delete;
+    FailedResult& operator=(const FailedResult&) = delete;
+    PGresult* res;
+};
 
 ColumnKind kindOfType(Oid type) {
     switch (type) {
@@ -136,6 +162,10 @@ class PgSchema : public SchemaColumns {
 struct PgSession {
     PGconn* conn = nullptr;
     long changes = 0;
+    bool transactionOpen = false;
+    // The server dropped the connection inside a transaction: what follows until the rollback
+    // belongs to that transaction and must fail, not run on a new connection outside it.
+    bool transactionLost = false;
     std::unordered_map<std::string, std::string> prepared;  // statement text -> server name
     std::unordered_map<std::string, int> usage;
     int nextName = 0;
@@ -155,10 +185,11 @@ struct PgSession {
         const char* params[] = {value.c_str()};
         PGresult* res = PQexecParams(conn, "select set_config('siq.clock', $1, false)", 1, nullptr,
                                      params, nullptr, nullptr, 0);
-        const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
-        const std::string msg = ok ? std::string() : errorText(conn, res);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+            const FailedResult failed(res);
+            fail(res, shown);
+        }
         PQclear(res);
-        if (!ok) raise(msg, shown);
         clockKnown = true;
         clockSent = want;
         clockSentInTransaction = state != PQTRANS_IDLE;
@@ -166,6 +197,40 @@ struct PgSession {
     void transactionEnded() {
         if (clockSentInTransaction) clockKnown = false;
         clockSentInTransaction = false;
+    }
+
+    // The connection, reopened when the server dropped it. Raises the lost-connection message
+    // while the server does not answer, or while a transaction lost with the old connection
+    // has not been rolled back (`beginning` says a new one starts, which ends it as well).
+    PGconn* live(const std::string& shown, bool beginning = false) {
+        if (!conn) raise("The connection is closed", shown);
+        if (PQstatus(conn) == CONNECTION_OK) return conn;
+        if (transactionLost && !beginning) raiseLost(kConnectionLost);
+        PQreset(conn);
+        if (PQstatus(conn) != CONNECTION_OK) raiseLost(kConnectionLost);
+        // a new server session: nothing prepared, no clock sent, no transaction
+        transactionOpen = transactionLost = false;
+        prepared.clear();
+        usage.clear();
+        clockKnown = false;
+        clockSent.reset();
+        clockSentInTransaction = false;
+        PGresult* res = PQexec(conn, kSessionSetUp);
+        const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+        PQclear(res);
+        if (!ok) fail(nullptr, kSessionSetUp);
+        return conn;
+    }
+
+    // Raises for a call that failed: the plain lost-connection message when the connection
+    // itself broke, else the server's own message with the statement.
+    [[noreturn]] void fail(const PGresult* res, const std::string& shown) {
+        if (PQstatus(conn) == CONNECTION_BAD) {
+            transactionLost = transactionOpen;
+            transactionOpen = false;
+            raiseLost(kConnectionLost);
+        }
+        raise(errorText(conn, res), shown);
     }
 
     // The server name of a statement run often enough to keep it prepared; empty otherwise.
@@ -176,10 +241,11 @@ struct PgSession {
         if (++usage[sql] < 2 || prepared.size() >= kCacheLimit) return {};
         std::string name = "siq" + std::to_string(++nextName);
         PGresult* res = PQprepare(conn, name.c_str(), sql.c_str(), 0, nullptr);
-        const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
-        const std::string msg = ok ? std::string() : errorText(conn, res);
+        if (PQresultStatus(res) != PGRES_COMMAND_OK) {
+            const FailedResult failed(res);
+            fail(res, shown);
+        }
         PQclear(res);
-        if (!ok) raise(msg, shown);
         prepared.emplace(sql, name);
         return name;
     }
@@ -299,8 +365,7 @@ class PgStatement : public Statement {
     }
 
     void execute() {
-        PGconn* conn = session_->conn;
-        if (!conn) raise("The connection is closed", shown_);
+        PGconn* conn = session_->live(shown_);
         std::vector<const char*> params(values_.size());
         for (size_t i = 0; i < values_.size(); ++i)
             params[i] = isNull_[i] ? nullptr : values_[i].c_str();
@@ -313,9 +378,10 @@ class PgStatement : public Statement {
                 : PQexecPrepared(conn, name.c_str(), n, params.data(), nullptr, nullptr, 0);
         const ExecStatusType status = PQresultStatus(res_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-            const std::string msg = errorText(conn, res_);
-            reset();
-            raise(msg, shown_);
+            const FailedResult failed(res_);
+            res_ = nullptr;
+            row_ = -1;
+            session_->fail(failed.res, shown_);
         }
         row_ = -1;
         const char* tuples = PQcmdTuples(res_);
@@ -386,7 +452,7 @@ class PostgresBackend : public Backend {
         }
         PQsetNoticeProcessor(
             session_->conn, [](void*, const char*) {}, nullptr);
-        exec("set datestyle = 'ISO, YMD'; set client_min_messages = warning");
+        exec(kSessionSetUp);
         installFunctions();
     }
     ~PostgresBackend() override { close(); }
@@ -455,22 +521,66 @@ class PostgresBackend : public Backend {
         return st->value(0, ColumnKind::Plain);
     }
 
-    void begin() override { exec(kBeginWrite); }
+    void begin() override {
+        session_->live(kBeginWrite, true);
+        try {
+            exec(kBeginWrite);
+        } catch (const AutomationError& e) {
+            // A connection the server dropped while idle (a restart) is only found out now:
+            // nothing of the transaction was sent, so it begins again on a new connection.
+            if (e.description() != kConnectionLost) {
+                abandonFailedBegin();
+                throw;
+            }
+            session_->live(kBeginWrite, true);
+            try {
+                exec(kBeginWrite);
+            } catch (const AutomationError&) {
+                abandonFailedBegin();
+                throw;
+            }
+        }
+        session_->transactionOpen = true;
+    }
     void commit() override {
         session_->transactionEnded();
-        exec("commit");
+        try {
+            exec("commit");
+        } catch (const AutomationError& e) {
+            if (e.description() != kConnectionLost) throw;
+            session_->transactionLost = false;  // nothing is left to roll back
+            raiseLost(kCommitUnknown);
+        }
+        session_->transactionOpen = false;
     }
     void rollback() override {
         session_->transactionEnded();
+        session_->transactionOpen = false;
+        if (session_->transactionLost) {  // the server rolled it back when the connection broke
+            session_->transactionLost = false;
+            return;
+        }
         exec("rollback");
     }
+    // A begin whose lock was refused leaves no transaction behind on a connection still open.
+    void abandonFailedBegin() {
+        PGconn* conn = session_->conn;
+        if (conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE)
+            PQclear(PQexec(conn, "rollback"));
+        session_->transactionLost = false;
+    }
+
+    // A connection that broke is in no transaction but the lost one, until it is rolled back.
     bool inTransaction() const override {
-        return session_->conn && PQtransactionStatus(session_->conn) != PQTRANS_IDLE;
+        if (session_->transactionLost) return true;
+        if (!session_->conn || PQstatus(session_->conn) != CONNECTION_OK) return false;
+        const PGTransactionStatusType state = PQtransactionStatus(session_->conn);
+        return state == PQTRANS_INTRANS || state == PQTRANS_INERROR || state == PQTRANS_ACTIVE;
     }
 
     const SchemaInfo& schema() override {
         if (schemaStale_) {
-            schema_.load(connection());
+            schema_.load(session_->live("reading the schema"));
             schemaStale_ = false;
             translations_.clear();
         }
@@ -495,12 +605,13 @@ class PostgresBackend : public Backend {
     }
 
     void exec(const std::string& sql) {
-        PGresult* res = PQexec(connection(), sql.c_str());
+        PGresult* res = PQexec(session_->live(sql), sql.c_str());
         const ExecStatusType status = PQresultStatus(res);
-        const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-        const std::string msg = ok ? std::string() : errorText(session_->conn, res);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const FailedResult failed(res);
+            session_->fail(res, sql);
+        }
         PQclear(res);
-        if (!ok) raise(msg, sql);
     }
 
     // A database made by other means than the demo schema, or before these functions last

@@ -1,0 +1,143 @@
+// A till on a server that restarts or stops: the connection is reopened on the next use, a
+// transaction lost with the old one is never continued outside it, and the editor's OK works
+// again once the server answers. Runs on a cluster of its own (see CMakeLists.txt), which the
+// test restarts and stops.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "save/save_fixture.h"
+#include "support/demo_database_for_test.h"
+
+namespace siq::testing {
+namespace {
+
+const std::string kLost =
+    "The connection to the database was lost. Nothing was saved; press OK again when the server "
+    "is back.";
+
+// pg_ctl on the test's own cluster: "restart", "stop" or "start" (from its saved options).
+void cluster(const std::string& action) {
+    const char* ctl = std::getenv("SIQ_TEST_PG_CTL");
+    ASSERT_NE(ctl, nullptr);
+    const std::string how = action == "start" ? "restart" : action;  // restart keeps the options
+    const std::string command = std::string(ctl) + " -w -t 60 -m fast " + how + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+class ServerRestartTest : public SaveTest {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("SIQ_TEST_PG_CTL") || testServer().empty())
+            GTEST_SKIP() << "needs a cluster of its own (scripts/with-postgres.sh)";
+        SaveTest::SetUp();
+        server_ = std::make_unique<DemoDatabaseForTest>("restart", true);
+        conn->Close();
+        conn = std::make_shared<ado::Connection>();
+        conn->Open(server_->connectionString());
+        callerContext().adocon = conn;
+    }
+    void TearDown() override {
+        if (!server_) return;
+        SaveTest::TearDown();
+        server_.reset();
+    }
+
+    std::string lastBox() const { return host.boxes().empty() ? "" : host.boxes().back().text; }
+
+    std::unique_ptr<DemoDatabaseForTest> server_;
+};
+
+TEST_F(ServerRestartTest, TheConnectionOutlivesARestartAndALostTransactionStaysLost) {
+    conn->Execute("create table probe (n int)");
+    cluster("restart");
+    // idle through the restart: the next transaction simply begins on a new connection
+    conn->BeginTrans();
+    conn->Execute("insert into probe values (1)");
+    conn->CommitTrans();
+
+    // a transaction the restart cut off: its next statement fails, none runs outside it
+    conn->BeginTrans();
+    conn->Execute("insert into probe values (2)");
+    cluster("restart");
+    try {
+        conn->Execute("insert into probe values (3)");
+        ADD_FAILURE() << "a statement of a lost transaction must fail";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), kLost);
+    }
+    EXPECT_THROW(conn->Execute("insert into probe values (4)"), AutomationError);
+    EXPECT_TRUE(conn->inTransaction());
+    conn->RollbackTrans();
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(first("select count(*) from probe"), "1");
+
+    // a stopped server: one plain message, no transaction believed open, then back to work
+    cluster("stop");
+    try {
+        conn->BeginTrans();
+        ADD_FAILURE() << "no transaction can begin without the server";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.description(), kLost);
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    cluster("start");
+    conn->BeginTrans();
+    conn->Execute("insert into probe values (5)");
+    conn->CommitTrans();
+    EXPECT_EQ(first("select count(*) from probe"), "2");
+}
+
+TEST_F(ServerRestartTest, OkWithTheServerDownKeepsTheEditorAndTheNextOkSavesOnce) {
+    auto& form = openEditor();
+    fillDocument(form, "DOWN-1");
+    cluster("stop");
+    form.cmdOk_Click();
+    EXPECT_NE(lastBox().find(kLost), std::string::npos) << lastBox();
+    ASSERT_NE(forms::findLoaded("frmINV"), nullptr);
+    EXPECT_EQ(form.txtRefno.Text(), "DOWN-1");
+    EXPECT_EQ(form.lvwBillItems.ListItems.Count(), 2);
+    EXPECT_FALSE(conn->inTransaction());
+
+    form.cmdOk_Click();  // still down: the same message, nothing else
+    EXPECT_NE(lastBox().find(kLost), std::string::npos) << lastBox();
+
+    cluster("start");
+    host.queueAnswer("Do you want to print bill ?", forms::vbNo);
+    form.cmdOk_Click();
+    EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
+    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'DOWN-1'"),
+              "1");
+    EXPECT_EQ(brokenDocuments(), 0);
+}
+
+TEST_F(ServerRestartTest, OkAfterARestartSavesAtOnce) {
+    auto& form = openEditor();
+    fillDocument(form, "RESTART-1");
+    cluster("restart");
+    host.queueAnswer("Do you want to print bill ?", forms::vbNo);
+    form.cmdOk_Click();
+    EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
+    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'RESTART-1'"),
+              "1");
+}
+
+// Several tills can play scenario files against one server database: --existing uses it as it
+// is and leaves it in place.
+TEST_F(ServerRestartTest, ScriptsPlayAgainstAnExistingServerDatabase) {
+    const std::string scenario = (folder / "till.scn").string();
+    std::ofstream(scenario) << "sql \"update losSIQuotationHeader set ihReferenceNo='TILL-A' "
+                               "where ihShopId=1 and ihInvoiceId=1\"\n"
+                               "expect-sql \"select count(*) from losSIQuotationHeader where "
+                               "ihReferenceNo='TILL-A'\" 1\n";
+    const std::string command = std::string(SIQ_BINARY_DIR) + "/app/siq/siq script --db '" +
+                                server_->connectionString() + "' --existing " + scenario +
+                                " >/dev/null 2>&1";
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(first("select ihReferenceNo from losSIQuotationHeader where ihShopId=1 and "
+                    "ihInvoiceId=1"),
+              "TILL-A");
+}
+
+}  // namespace
+}  // namespace siq::testing
