@@ -325,6 +325,10 @@ int busyWait(void* state, int count) {
     return 1;
 }
 
+void leaveQueue(void* queue) {
+    static_cast<WriteQueue*>(queue)->leave();
+}
+
 class SqliteBackend : public Backend {
   public:
     explicit SqliteBackend(const std::string& path) : queue_(path) {
@@ -339,6 +343,9 @@ class SqliteBackend : public Backend {
             raise(msg, "open " + path);
         }
         sqlite3_busy_handler(db_, busyWait, &busy_);
+        // A full disk or an I/O error can end the transaction inside any statement; the queue
+        // is left then, not when the line next stalls.
+        sqlite3_rollback_hook(db_, leaveQueue, &queue_);
         sqlite3_extended_result_codes(db_, 1);
         // the mode stays with the file: set it only for a database made now, so that opening
         // an existing one never writes (a read-only folder can still be read)
@@ -427,7 +434,12 @@ class SqliteBackend : public Backend {
         raise(sqlite3_errmsg(db_), "BEGIN IMMEDIATE");
     }
     void commit() override {
-        exec("COMMIT");
+        try {
+            exec("COMMIT");
+        } catch (...) {
+            if (!inTransaction()) queue_.leave();
+            throw;
+        }
         queue_.leave();
     }
     void rollback() override {
