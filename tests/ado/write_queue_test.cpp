@@ -93,9 +93,9 @@ TEST(WriteQueue, AFullDiskEndsNoProcessAndHoldsNoOneUp) {
     std::string failure;
     try {
         conn.BeginTrans();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 5000; ++i)
             conn.Execute("insert into t values (" + std::to_string(i) + ", '" +
-                         std::string(500, 'x') + "')");
+                         std::string(1000, 'x') + "')");
         conn.CommitTrans();
     } catch (const AutomationError& e) {
         failure = e.description();
