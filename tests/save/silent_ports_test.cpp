@@ -41,6 +41,7 @@ TEST_F(SilentPortsTest, APortNobodyReadsIsNamedAndTheDocumentIsSavedOnce) {
     useSetting("cashdrawerport", "drawer.pipe");
     useSetting("port", "bill.pipe");
     useSetting("defaultprint", "1");
+    useSetting("printtoscreen", "0");
     auto& form = openEditor();
     fillDocument(form, "PIPE-1");
 

@@ -12,6 +12,7 @@
 #include "platform/ado/postgres_backend.h"
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/ado/sqlite_text_sizes.h"
 #include "platform/ado/sqlserver_functions.h"
 #include "platform/ado/statement_limit.h"
 #include "platform/ado/statement_text.h"
@@ -538,6 +539,7 @@ class SqliteBackend : public Backend {
         sqlite3_finalize(st);
         if (version == schemaVersion_) return;
         schemaVersion_ = version;
+        guardTextSizes(db_);
         schema_.load(db_);
         translations_.clear();
         cache_->clear();
