@@ -150,9 +150,12 @@ void frmPopupOthers::Form_Activate() {
 
 bool frmPopupOthers::ValidateCharge() {
     const auto& title = callerContext().MsgboxTitle;
+    // ioDescription varchar(100), ioAmount decimal(18,4); the amount keeps the key filter's limits
     return fnCheckBlank(cboAccount, "select The Account Typpe", title) &&
+           fnCheckText(txtDesc, 100, title) &&
            fnCheckBlank(txtDesc, "Enter The Description", title) &&
-           fnCheckBlank(txtAmount, "Enter The Amount", title);
+           fnCheckBlank(txtAmount, "Enter The Amount", title) &&
+           fnCheckNumber(txtAmount, 20, 4, 1e14, "Enter The Amount", title);
 }
 
 void frmPopupOthers::NextChargeNumber() {

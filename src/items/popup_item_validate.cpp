@@ -14,6 +14,11 @@ using namespace detail;
 bool frmPopupItem::ValidateItemLine() {
     const std::string& title = callerContext().MsgboxTitle;
     if (!fnCheckBlank(txtBarcode, "Enter Barcode", title)) return false;
+    // a pasted quantity or rate passed no key filter: the same limits, no sign
+    if (!fnCheckNumber(txtPQty, 12, 3, 1e12, "Enter Valid quantity", title)) return false;
+    if (txtRate.Enabled() && !trimBlanks(txtRate.Text()).empty() &&
+        !fnCheckNumber(txtRate, 12, 4, 1e12, "Enter rate", title))
+        return false;
     if (val(txtPQty.Text()) <= 0) {
         inform("Enter Valid quantity");
         focusIfPossible(txtPQty);

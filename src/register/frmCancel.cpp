@@ -3,6 +3,7 @@
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
 #include "platform/ado/recordset.h"
+#include "platform/automation/utf8_text.h"
 #include "register/register_internal.h"
 
 namespace siq::reg {
@@ -66,7 +67,7 @@ bool frmCancel::CancelDocument() {
         const std::string id = std::to_string(invoiceId);
         conn.BeginTrans();
         try {
-            const std::string reason(trimBlanks(txtcanreason.Text()));
+            const std::string reason(trimBlanks(storableText(txtcanreason.Text())));
             if (reason.empty()) {
                 conn.RollbackTrans();
                 inform("Enter reason for deletion");
@@ -80,7 +81,7 @@ bool frmCancel::CancelDocument() {
             std::string remark =
                 std::string(trimBlanks(name.isNull() || name.isEmpty() ? "" : name.toString())) +
                 ":" + reason;
-            if (remark.size() > kRemarkLength) remark.resize(kRemarkLength);
+            remark = firstCharacters(remark, kRemarkLength);
 
             auto despatched = conn.Execute(
                 "select count(despatch) from  losSIQuotationDetail where despatch=1 "

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/caller_context.h"
+#include "common/entry_aids.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/screen_aids.h"
@@ -61,6 +62,12 @@ bool frmReturn::fnNoerrors() {
     if (strMode == "N" && ItemAlreadyReturnedInList())
         return refuse("Item already entered to list for return", cboItem);
     if (itemId() == 0) return refuse("Select the item", cboItem);
+    // a pasted quantity passed no key filter: the same limits, no sign
+    for (forms::TextBox* box : {&txtReturnQty, &txtReturnFreeQuantity})
+        if (!trimBlanks(box->Text()).empty() &&
+            !fnCheckNumber(*box, 12, 3, 1e12, "Enter returned quantity",
+                           callerContext().MsgboxTitle))
+            return false;
     double returnedPacks = 0, returnedFree = 0;
     AlreadyReturned(returnedPacks, returnedFree);
     const double returnQty = val(txtReturnQty.Text());

@@ -6,6 +6,7 @@
 #include "common/screen_aids.h"
 #include "returns/frmReturn.h"
 #include "returns/frmReturn_internal.h"
+#include "suite/numeric_key.h"
 
 namespace siq::returns {
 
@@ -13,10 +14,11 @@ using namespace detail;
 
 namespace {
 
-// A quantity pair of a grid row: numbers, not negative, and not both 0.
+// A quantity pair of a grid row: numbers the key filter could have built (a pasted one too),
+// and not both 0.
 bool validQuantities(const std::string& quantity, const std::string& free) {
     const auto numericOrBlank = [](const std::string& t) {
-        return trimBlanks(t).empty() || isNumericText(t);
+        return trimBlanks(t).empty() || suite::numericTextAllowed(trimBlanks(t), 12, 3);
     };
     if (!numericOrBlank(quantity) || !numericOrBlank(free)) return false;
     const double q = val(quantity), f = val(free);

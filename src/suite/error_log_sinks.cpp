@@ -6,6 +6,7 @@
 
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
+#include "platform/automation/utf8_text.h"
 #include "suite/sql_values.h"
 #include "suite/suite_context.h"
 
@@ -22,13 +23,18 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// Each text cut to its column's size: a database refuses a longer one, and the log must not
+// lose the row for it (the log file keeps the whole text).
 void insertRow(ado::Connection& conn, const ErrorRecord& r) {
+    const auto cut = [](const std::string& text, size_t size) {
+        return Variant(firstCharacters(text, size));
+    };
     conn.Execute(
         "insert into sysErrorLog (elLoggedTime, elFormName, elUserName, elRoutine, "
         "elErrorNumber, elSource, elDescription, elMode) values " +
-        sqlValueList({Variant(r.loggedTime), Variant(r.formName), Variant(r.userName),
-                      Variant(r.routine), Variant(static_cast<long long>(r.number)),
-                      Variant(r.source), Variant(r.description), Variant(r.mode)}));
+        sqlValueList({Variant(r.loggedTime), cut(r.formName, 100), cut(r.userName, 50),
+                      cut(r.routine, 100), Variant(static_cast<long long>(r.number)),
+                      cut(r.source, 250), cut(r.description, 1000), cut(r.mode, 10)}));
 }
 
 // The database that just kept a till waiting would keep the row waiting as long, and then

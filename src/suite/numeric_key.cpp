@@ -31,4 +31,18 @@ bool numericKeyAllowed(std::string_view text, int selStart, int selLength, int k
     return after <= static_cast<size_t>(std::max(decimals, 0));
 }
 
+bool numericTextAllowed(std::string_view text, int length, int decimals) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    std::string built;
+    for (char c : text) {
+        if (c == '\b' || c == '\r') return false;  // keys, not characters of a number
+        if (!numericKeyAllowed(built, static_cast<int>(built.size()), 0,
+                               static_cast<unsigned char>(c), length, decimals))
+            return false;
+        built += c;
+    }
+    return true;
+}
+
 }  // namespace siq::suite

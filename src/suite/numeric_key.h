@@ -11,4 +11,8 @@ namespace siq::suite {
 bool numericKeyAllowed(std::string_view text, int selStart, int selLength, int keyAscii, int length,
                        int decimals);
 
+// Whether the whole text is one the filter could have built key by key, with at least one
+// digit: what a box holds after a paste is checked against the same limits.
+bool numericTextAllowed(std::string_view text, int length, int decimals);
+
 }  // namespace siq::suite

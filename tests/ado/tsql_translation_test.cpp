@@ -116,6 +116,9 @@ const Case kCases[] = {
      "select ABS(-3), count(*) from cust where Address1 is null and customername <> 'x'", "3,1"},
     {"table qualifier and table.*", "select det.* from det where det.idDetailId=2",
      "2,1,1,8,3,1,0,12345678,"},
+    {"char(n) is the character with code n, joined by +",
+     "select char(14) + char(15) + '  Demo Trading Company', len(char(65) + 'b'), CHAR(65)",
+     "\x0e\x0f  Demo Trading Company,2,A"},
     {"mixed-case names", "select count(*) from AGODOWN a, aGoDoWn b where A.GODOWNID > 0", "4"},
 };
 
@@ -128,6 +131,14 @@ TEST_F(AdoTest, EveryConstructGivesSqlServersResult) {
             ADD_FAILURE() << e.description();
         }
     }
+}
+
+// Where a column is declared, char(n) stays the type of n characters.
+TEST_F(AdoTest, CharIsATypeWhereAColumnIsDeclared) {
+    conn->Execute("create table codes (code char(3), other integer)");
+    conn->Execute("alter table codes add extra char(2)");
+    conn->Execute("insert into codes (code, other, extra) values ('A' + char(66), 1, 'z')");
+    EXPECT_EQ(rows("select len(code), other, len(extra) from codes where code = 'AB'"), "2,1,1");
 }
 
 TEST_F(AdoTest, ServerTimeIsLocalDateTime) {

@@ -10,8 +10,12 @@
 #include <future>
 #include <thread>
 
+#include "platform/ado/connection.h"
 #include "platform/ado/process_identity.h"
+#include "platform/ado/recordset.h"
 #include "platform/ado/write_queue.h"
+#include "platform/automation/error.h"
+#include "support/private_tmpfs.h"
 
 namespace siq::ado::testing {
 namespace {
@@ -105,6 +109,50 @@ TEST(WriteQueue, AGivenUpTicketIsPassedOverAtOnce) {
     fourthTill.join();
     EXPECT_EQ(holder.inLine(), 0u);
     std::filesystem::remove_all(dir);
+}
+
+// The disk fills after the queue file was made: taking a ticket must not touch a page the file
+// system cannot give (SIGBUS), and a transaction the database ended on its own (a full disk,
+// an I/O error) leaves the line at once, not after the next till gives up waiting.
+TEST(WriteQueue, AFullDiskEndsNoProcessAndHoldsNoOneUp) {
+    siq::testing::PrivateTmpfs disk(2);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const std::string db = disk.path() + "/shop.db", filler = disk.path() + "/filler";
+    Connection conn;
+    conn.Open("sqlite:" + db);
+    conn.Execute("create table t (k integer primary key, v text)");
+    WriteQueue other(db);
+    disk.fillUp(filler);
+
+    WriteQueue late(db);  // made with no room left: no queue, never a crash
+    EXPECT_EQ(late.waitTurn(10s), WriteQueue::Wait::Turn);
+    late.leave();
+    std::string failure;
+    try {
+        conn.BeginTrans();
+        for (int i = 0; i < 5000; ++i)
+            conn.Execute("insert into t values (" + std::to_string(i) + ", '" +
+                         std::string(1000, 'x') + "')");
+        conn.CommitTrans();
+    } catch (const AutomationError& e) {
+        failure = e.description();
+    }
+    EXPECT_NE(failure.find("database or disk is full"), std::string::npos) << failure;
+    if (conn.inTransaction()) conn.RollbackTrans();
+    EXPECT_EQ(other.inLine(), 0u);
+    EXPECT_EQ(other.waitTurn(10s), WriteQueue::Wait::Turn);
+    other.leave();
+
+    // a statement's own error does not end the transaction: the ticket stays held till the end
+    std::filesystem::remove(filler);
+    conn.BeginTrans();
+    conn.Execute("insert into t values (1, 'a')");
+    EXPECT_THROW(conn.Execute("insert into t values (1, 'b')"), AutomationError);
+    EXPECT_EQ(other.inLine(), 1u);
+    conn.CommitTrans();
+    EXPECT_EQ(other.inLine(), 0u);
+    EXPECT_EQ(conn.Execute("select count(*) from t")->Fields(0).Value().toString(), "1");
+    conn.Close();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
 #include "platform/device/code_page.h"
 #include "platform/device/port_output.h"
+#include "platform/device/port_time_limit.h"
 
 namespace fs = std::filesystem;
 using namespace siq;
@@ -97,6 +101,76 @@ TEST_F(PortOutputTest, CupsPortSendsOneRawJobThroughLp) {
         EXPECT_NE(e.description().find("'shop'"), std::string::npos);
     }
     unsetenv("LP_EXIT");
+    setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST_F(PortOutputTest, PortTimeLimitComesFromSiqConfWithAFewSecondsByDefault) {
+    EXPECT_EQ(device::portTimeLimit(), std::chrono::seconds(5));
+    for (const auto& [text, ms] : std::vector<std::pair<std::string, long long>>{{"0.25", 250},
+                                                                                 {" 2 ", 2000},
+                                                                                 {"0", 5000},
+                                                                                 {"-1", 5000},
+                                                                                 {"soon", 5000},
+                                                                                 {"nan", 5000},
+                                                                                 {"1e9", 5000}}) {
+        std::ofstream(folder / "siq.conf") << "PortTimeLimit=" << text << "\n";
+        EXPECT_EQ(device::portTimeLimit().count(), ms) << text;
+    }
+}
+
+// A port that does not answer (a pipe nobody reads, one that stops reading, an lp that never
+// ends) is given up after the limit with a message naming it; a reader that went away is an
+// I/O error, never the SIGPIPE that would end the till.
+TEST_F(PortOutputTest, PortsThatDoNotAnswerAreGivenUpAfterTheLimit) {
+    std::ofstream(folder / "siq.conf") << "PortTimeLimit=0.2\n";
+    const std::string big(1 << 20, 'x');  // more than any pipe holds
+    ASSERT_EQ(::mkfifo((folder / "nobody").c_str(), 0600), 0);
+    try {
+        device::openPort("nobody");
+        ADD_FAILURE() << "a pipe nobody reads must not open";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), device::kDeviceTimeout);
+        EXPECT_NE(e.description().find("nobody' did not answer within 0.2 seconds"),
+                  std::string::npos)
+            << e.description();
+    }
+
+    ASSERT_EQ(::mkfifo((folder / "stalled").c_str(), 0600), 0);
+    const int reader = ::open((folder / "stalled").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto stalled = device::openPort("stalled");
+    try {
+        stalled->write(big);
+        ADD_FAILURE() << "a pipe that is not read must not take a megabyte";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), device::kDeviceTimeout);
+        EXPECT_NE(e.description().find("stalled'"), std::string::npos);
+    }
+    ::close(reader);  // the reader goes away: an error, and this process lives on
+    try {
+        stalled->write("more");
+        ADD_FAILURE() << "a pipe without a reader must not take bytes";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), device::kDeviceIoError);
+    }
+
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "lp") << "#!/bin/sh\nexec sleep 600\n";
+    fs::permissions(bin / "lp", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    for (const std::string& job : {std::string("short"), big}) {
+        auto queue = device::openPort("cups:asleep");
+        queue->write(job);
+        try {
+            queue->close();
+            ADD_FAILURE() << "an lp that never ends must be given up";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), device::kDeviceTimeout) << e.description();
+            EXPECT_NE(e.description().find("'asleep'"), std::string::npos);
+        }
+    }
     setenv("PATH", oldPath.c_str(), 1);
 }
 

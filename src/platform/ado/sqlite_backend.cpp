@@ -12,6 +12,7 @@
 #include "platform/ado/postgres_backend.h"
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/ado/sqlite_text_sizes.h"
 #include "platform/ado/sqlserver_functions.h"
 #include "platform/ado/statement_limit.h"
 #include "platform/ado/statement_text.h"
@@ -325,6 +326,10 @@ int busyWait(void* state, int count) {
     return 1;
 }
 
+void leaveQueue(void* queue) {
+    static_cast<WriteQueue*>(queue)->leave();
+}
+
 class SqliteBackend : public Backend {
   public:
     explicit SqliteBackend(const std::string& path) : queue_(path) {
@@ -339,6 +344,9 @@ class SqliteBackend : public Backend {
             raise(msg, "open " + path);
         }
         sqlite3_busy_handler(db_, busyWait, &busy_);
+        // A full disk or an I/O error can end the transaction inside any statement; the queue
+        // is left then, not when the line next stalls.
+        sqlite3_rollback_hook(db_, leaveQueue, &queue_);
         sqlite3_extended_result_codes(db_, 1);
         // the mode stays with the file: set it only for a database made now, so that opening
         // an existing one never writes (a read-only folder can still be read)
@@ -427,7 +435,12 @@ class SqliteBackend : public Backend {
         raise(sqlite3_errmsg(db_), "BEGIN IMMEDIATE");
     }
     void commit() override {
-        exec("COMMIT");
+        try {
+            exec("COMMIT");
+        } catch (...) {
+            if (!inTransaction()) queue_.leave();
+            throw;
+        }
         queue_.leave();
     }
     void rollback() override {
@@ -526,6 +539,7 @@ class SqliteBackend : public Backend {
         sqlite3_finalize(st);
         if (version == schemaVersion_) return;
         schemaVersion_ = version;
+        guardTextSizes(db_);
         schema_.load(db_);
         translations_.clear();
         cache_->clear();

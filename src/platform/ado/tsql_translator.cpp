@@ -88,6 +88,8 @@ class Translator {
         while (second < tokens.size() && tokens[second].kind == TokenKind::Space) ++second;
         tableDefinition_ = pg_ && second < tokens.size() && iequals(tokens[first].text, "create") &&
                            iequals(tokens[second].text, "table");
+        schemaStatement_ = first < tokens.size() && (iequals(tokens[first].text, "create") ||
+                                                     iequals(tokens[first].text, "alter"));
         size_t pos = 0;
         std::vector<Node> top = parse(tokens, pos, false);
         return level(top);
@@ -294,7 +296,10 @@ class Translator {
         if (unsupportedFunctions().count(lw)) unsupported(written + "()");
         refuseInternalName(written);
         auto it = renamedFunctions().find(lw);
+        // char(n) is the character with code n; to PostgreSQL it would be a type
+        const bool character = pg_ && !schemaStatement_ && (lw == "char" || lw == "nchar");
         const std::string name = pg_ && lw == "isnull"            ? std::string("sqlserver_isnull")
+                                 : character                      ? std::string("chr")
                                  : it != renamedFunctions().end() ? it->second
                                                                   : written;
         return name + "(" + level(args.kids) + ")";
@@ -574,6 +579,7 @@ class Translator {
     const SchemaInfo& schema_;
     bool pg_ = false;
     bool tableDefinition_ = false;
+    bool schemaStatement_ = false;  // create or alter: char(n) is a type there
 };
 
 }  // namespace

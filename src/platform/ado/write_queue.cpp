@@ -27,6 +27,15 @@ int64_t nowMs() {
     return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+// Gives the file at least `size` bytes, each backed by disk blocks. A file already that long
+// and wholly allocated is left untouched; fallocate never changes bytes already written.
+bool reserved(int fd, off_t size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    if (st.st_size >= size && st.st_blocks * 512 >= size) return true;
+    return ::fallocate(fd, 0, 0, size) == 0;
+}
+
 }  // namespace
 
 // Who took a ticket. Written by the ticket's owner, ticket last; read only while the ticket
@@ -56,9 +65,9 @@ WriteQueue::WriteQueue(const std::string& databasePath) {
     const std::string path = databasePath + "-siqqueue";
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size < static_cast<off_t>(sizeof(Shared)) &&
-        ::ftruncate(fd, sizeof(Shared)) != 0) {
+    // Every page is given its disk blocks before it is mapped: a page of a sparse file touched
+    // on a full disk ends the process with SIGBUS. Without the blocks, no queue.
+    if (!reserved(fd, sizeof(Shared))) {
         ::close(fd);
         return;
     }

@@ -14,7 +14,8 @@ namespace siq::ado {
 
 class WriteQueue {
   public:
-    // No queue (every wait succeeds at once) when the side file cannot be made or mapped.
+    // No queue (every wait succeeds at once) when the side file cannot be made, given its disk
+    // blocks (a full disk, a file system without fallocate) or mapped.
     explicit WriteQueue(const std::string& databasePath);
     ~WriteQueue();
     WriteQueue(const WriteQueue&) = delete;

@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <termios.h>
+
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
+#include "platform/device/port_time_limit.h"
 #include "platform/device/print_queue.h"
 
 namespace siq::device {
@@ -25,20 +30,49 @@ bool isQueue(std::string_view port) {
     return true;
 }
 
+constexpr auto kOpenRetry = std::chrono::milliseconds(20);
+
+[[noreturn]] void timedOut(const std::string& path, std::chrono::milliseconds limit) {
+    throw AutomationError(
+        kDeviceTimeout, kSource,
+        "Device timeout: port '" + path + "' did not answer within " + limitText(limit));
+}
+
+// Opens without waiting on the device; a pipe that nobody reads yet is tried again until the
+// limit. Gives -1 with errno set, ETIMEDOUT when the limit ran out.
+int openWithin(const std::string& path, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const int fd = ::open(
+            path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != ENXIO) return fd;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = ETIMEDOUT;
+            return -1;
+        }
+        std::this_thread::sleep_for(kOpenRetry);
+    }
+}
+
 class FileOutput : public PortOutput {
   public:
-    FileOutput(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    FileOutput(int fd, std::string path, std::chrono::milliseconds limit)
+        : fd_(fd), path_(std::move(path)), limit_(limit) {}
     ~FileOutput() override {
         if (fd_ >= 0) ::close(fd_);
     }
 
     void write(std::string_view bytes) override {
         if (fd_ < 0) fail("the output is closed");
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) fail(std::strerror(errno));
-            bytes.remove_prefix(static_cast<size_t>(n));
+        switch (writeWithin(fd_, bytes, limit_)) {
+            case Written::All:
+                return;
+            case Written::TimedOut:
+                // a serial line would otherwise hold the close until its queue drains
+                if (::isatty(fd_)) ::tcflush(fd_, TCOFLUSH);
+                timedOut(path_, limit_);
+            case Written::Failed:
+                fail(std::strerror(errno));
         }
     }
 
@@ -55,6 +89,7 @@ class FileOutput : public PortOutput {
     }
     int fd_;
     std::string path_;
+    std::chrono::milliseconds limit_;
 };
 
 // Collects the bytes and hands them to the queue as one job when closed.
@@ -100,15 +135,17 @@ std::unique_ptr<PortOutput> openPort(std::string_view port) {
     if (port.empty())
         throw AutomationError(kBadFileNameOrNumber, kSource, "Bad file name or number: no port");
     const std::string path = portPath(port);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const auto limit = portTimeLimit();
+    const int fd = openWithin(path, limit);
     if (fd < 0) {
         const int e = errno;
+        if (e == ETIMEDOUT) timedOut(path, limit);
         if (e == ENOENT || e == ENOTDIR)
             throw AutomationError(kPathNotFound, kSource, "Path not found: '" + path + "'");
         throw AutomationError(kPathFileAccessError, kSource,
                               "Path/File access error: '" + path + "': " + std::strerror(e));
     }
-    return std::make_unique<FileOutput>(fd, path);
+    return std::make_unique<FileOutput>(fd, path, limit);
 }
 
 }  // namespace siq::device

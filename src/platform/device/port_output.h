@@ -19,11 +19,13 @@ inline constexpr int32_t kBadFileNameOrNumber = 52;
 inline constexpr int32_t kPathFileAccessError = 75;
 inline constexpr int32_t kPathNotFound = 76;
 inline constexpr int32_t kDeviceIoError = 57;
+inline constexpr int32_t kDeviceTimeout = 24;
 
 class PortOutput {
   public:
     virtual ~PortOutput() = default;
-    // Raises AutomationError Device I/O error (57) when the bytes cannot be written.
+    // Raises AutomationError Device I/O error (57) when the bytes cannot be written, Device
+    // timeout (24) naming the port when it takes no byte within portTimeLimit().
     virtual void write(std::string_view bytes) = 0;
     // Idempotent. A queue job is handed over here; raises Device I/O error (57) when `lp`
     // cannot be started or reports a failure (the output is closed all the same).
@@ -33,7 +35,8 @@ class PortOutput {
 // Gives an open output owned by the caller; destroying it closes it quietly.
 // Raises AutomationError: Bad file name or number (52) for an empty port or queue name, Path
 // not found (76) when the folder does not exist, Path/File access error (75) for a folder or
-// a path that cannot be opened for writing.
+// a path that cannot be opened for writing, Device timeout (24) for a port that cannot be
+// opened within portTimeLimit() (a pipe nobody reads). Never waits longer on a device.
 std::unique_ptr<PortOutput> openPort(std::string_view port);
 
 // The path a port's value stands for (relative paths taken in the application folder);

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/automation/error.h"
 #include "platform/device/port_output.h"
+#include "platform/device/port_time_limit.h"
 
 extern char** environ;
 
@@ -26,15 +29,22 @@ constexpr const char* kSource = "siq.device";
                           "Device I/O error: print queue '" + queue + "': " + why);
 }
 
-// Writes everything to the pipe; false when the reader went away.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
+constexpr auto kExitPoll = std::chrono::milliseconds(10);
+
+// Waits for lp to end, at most `limit`; one that does not is killed. False when it was.
+bool endedWithin(pid_t pid, int& status, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return false;
+        }
+        std::this_thread::sleep_for(kExitPoll);
     }
-    return true;
 }
 
 }  // namespace
@@ -61,22 +71,25 @@ void submitRawJob(const std::string& queue, std::string_view bytes) {
         fail(queue, std::string("cannot start lp: ") + std::strerror(rc));
     }
 
-    // A reader that quits early must not kill us with SIGPIPE.
-    struct sigaction ignore {
-    }, previous{};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    const bool written = writeAll(pipeFds[1], bytes);
-    ::sigaction(SIGPIPE, &previous, nullptr);
+    // lp that stops reading or never ends holds the till no longer than a port would
+    const auto limit = portTimeLimit();
+    ::fcntl(pipeFds[1], F_SETFL, ::fcntl(pipeFds[1], F_GETFL) | O_NONBLOCK);
+    const Written written = writeWithin(pipeFds[1], bytes, limit);
+    // killed before it sees the end of its input: no job cut short is printed
+    if (written != Written::All) ::kill(pid, SIGKILL);
     ::close(pipeFds[1]);
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const bool ended = endedWithin(pid, status, limit);
+    if (written == Written::TimedOut || !ended)
+        throw AutomationError(kDeviceTimeout, kSource,
+                              "Device timeout: print queue '" + queue + "': lp did not " +
+                                  (ended ? "take the job" : "finish") + " within " +
+                                  limitText(limit));
+    if (written == Written::Failed) fail(queue, "lp did not take the whole job");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(queue, "lp ended with status " +
                         std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
-    if (!written) fail(queue, "lp did not take the whole job");
 }
 
 }  // namespace siq::device
