@@ -1,6 +1,7 @@
 #include "editor/save_rechecks.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/forms/list_view.h"
 
 namespace siq::editor {
 
@@ -133,7 +135,8 @@ Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t i
                        sqlNumber(invoiceId) + " and d.idShopId=" + shop +
                        " and d.idratetype=1 and d.iditemid=" + sqlNumber(itemId) +
                        " and h.ihInvoiceId=d.idInvoiceId and h.ihShopId=d.idShopId and "
-                       "h.ihcancelled=0 and d.idInvoiceId<>" + sqlNumber(documentId)
+                       "h.ihcancelled=0 and d.idInvoiceId<>" +
+                       sqlNumber(documentId)
                  : "select isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) from "
                    "losSIQuotationDetail where idInvoiceId=" +
                        sqlNumber(invoiceId) + " and idShopId=" + shop +
@@ -151,9 +154,9 @@ std::string documentVersion(const CallerContext& ctx, int64_t invoiceId) {
     const std::string id = sqlNumber(invoiceId);
     const std::string shop = sqlNumber(ctx.intShopID);
     std::string out;
-    appendRows(out, ctx,
-               "select * from losSIQuotationHeader where ihShopId=" + shop +
-                   " and ihInvoiceId=" + id);
+    appendRows(
+        out, ctx,
+        "select * from losSIQuotationHeader where ihShopId=" + shop + " and ihInvoiceId=" + id);
     appendRows(out, ctx,
                "select * from losSIQuotationDetail where idShopId=" + shop +
                    " and idInvoiceId=" + id + " order by idDetailId");
@@ -167,8 +170,7 @@ OpenedVersion openedVersionOf(const CallerContext& ctx, int64_t invoiceId) {
     return {invoiceId, documentVersion(ctx, invoiceId), headerState(ctx, invoiceId).finished};
 }
 
-Refusal staleEditRefusal(const CallerContext& ctx, int64_t invoiceId,
-                         const OpenedVersion& opened) {
+Refusal staleEditRefusal(const CallerContext& ctx, int64_t invoiceId, const OpenedVersion& opened) {
     const HeaderState s = headerState(ctx, invoiceId);
     // The header writer stores the document uncancelled: a cancellation must not be undone.
     if (!s.found || s.cancelled) return kEditCancelled;
@@ -221,8 +223,8 @@ Refusal returnAfterDespatchRefusal(const CallerContext& ctx, int64_t documentId,
 
 Refusal returnBeforeDespatchRefusal(const CallerContext& ctx, int64_t invoiceId) {
     auto rs = run(ctx, "select count(*) from losSIQuotationHeader where ihShopId=" +
-                           sqlNumber(ctx.intShopID) + " and ihnoofocdetails=" +
-                           sqlNumber(invoiceId) + " and ihcancelled=0");
+                           sqlNumber(ctx.intShopID) +
+                           " and ihnoofocdetails=" + sqlNumber(invoiceId) + " and ihcancelled=0");
     const bool returned = number(rs->Fields(0).Value()) > 0;
     rs->Close();
     if (returned) return kAlreadyReturned;

@@ -24,6 +24,7 @@ namespace siq::testing {
 namespace {
 
 constexpr const char* kPrintQuestion = "Do you want to print bill ?";
+constexpr const char* kCloseQuestion = "Save Changes?";
 constexpr const char* kAlreadyReturned = "Invoice already returned.   ";
 constexpr const char* kEditCancelled =
     "This entry was deleted at another till while it was open here. Nothing was saved.";
@@ -65,7 +66,7 @@ class TillRaceTest : public ReturnsTest {
                              [this] { forms::input::click(master().CmdEdit); },
                              [=] { change(forms::get<editor::frmINV>()); }, park,
                              [] { forms::input::click(forms::get<editor::frmINV>().cmdOk); },
-                             [] { closeIfLoaded("frmINV"); },
+                             [this] { closeIfLoaded("frmINV"); },
                              [this] { forms::input::click(master().CmdClose); }});
         };
     }
@@ -79,7 +80,7 @@ class TillRaceTest : public ReturnsTest {
                  [this] { forms::input::click(master().CmdDelete); },
                  [] { forms::input::type(cancelDialog().txtcanreason, "Counted wrong"); }, park,
                  [] { forms::input::click(cancelDialog().cmdOk); },
-                 [] { closeIfLoaded("frmCancel"); },
+                 [this] { closeIfLoaded("frmCancel"); },
                  [this] { forms::input::click(master().CmdClose); }});
         };
     }
@@ -172,7 +173,8 @@ class TillRaceTest : public ReturnsTest {
             };
             play(park);
             for (const auto& box : host.boxes())
-                if (box.text != kPrintQuestion) outcome += (outcome.empty() ? "" : " | ") + box.text;
+                if (box.text != kPrintQuestion && box.text != kCloseQuestion)
+                    outcome += (outcome.empty() ? "" : " | ") + box.text;
             if (outcome.empty()) outcome = kSaved;
         } catch (const forms::HostAbort& abort) {
             outcome = "aborted: " + abort.message;
@@ -229,7 +231,9 @@ class TillRaceTest : public ReturnsTest {
         return static_cast<reg::frmCancel&>(forms::byName("frmCancel"));
     }
 
-    static void closeIfLoaded(const char* name) {
+    // A refused till closes what stayed open, dropping its changes.
+    void closeIfLoaded(const char* name) {
+        host.queueAnswer(kCloseQuestion, forms::vbNo);
         if (forms::Form* form = forms::findLoaded(name)) forms::unload(*form, forms::vbFormCode);
     }
 
@@ -271,8 +275,7 @@ void finishDocument(editor::frmINV& ed) {
     ed.chktransFinished.setValue(1);
 }
 
-class TillRace : public TillRaceTest,
-                 public ::testing::WithParamInterface<std::tuple<int, Order>> {
+class TillRace : public TillRaceTest, public ::testing::WithParamInterface<std::tuple<int, Order>> {
   public:
     std::string sq2(const std::string& column) {
         return first("select " + column +
@@ -343,8 +346,8 @@ TEST_P(TillRace, FirstOkWinsTheOtherIsRefusedAndWritesNothing) {
     const RaceCase& c = cases()[static_cast<size_t>(index)];
     const Outcome outcome = race(c.a(*this), c.b(*this), order);
     const bool aWon = outcome.a == kSaved;
-    EXPECT_NE(aWon, outcome.b == kSaved) << "exactly one till saves: " << outcome.a << " / "
-                                         << outcome.b;
+    EXPECT_NE(aWon, outcome.b == kSaved)
+        << "exactly one till saves: " << outcome.a << " / " << outcome.b;
     if (order == Order::aFirst) EXPECT_TRUE(aWon);
     if (order == Order::bFirst) EXPECT_FALSE(aWon);
     if (aWon)
