@@ -155,7 +155,12 @@ class TillRaceTest : public ReturnsTest {
         close(parked[1]);
         close(go[0]);
         close(result[1]);
-        return {pid, parked[0], go[1], result[0]};
+        Till till;
+        till.pid = pid;
+        till.parked = parked[0];
+        till.go = go[1];
+        till.result = result[0];
+        return till;
     }
 
     // In the child: the till on its own connection; writes its outcome. Gives the exit status.
@@ -348,12 +353,10 @@ TEST_P(TillRace, FirstOkWinsTheOtherIsRefusedAndWritesNothing) {
     const bool aWon = outcome.a == kSaved;
     EXPECT_NE(aWon, outcome.b == kSaved)
         << "exactly one till saves: " << outcome.a << " / " << outcome.b;
-    if (order == Order::aFirst) EXPECT_TRUE(aWon);
-    if (order == Order::bFirst) EXPECT_FALSE(aWon);
-    if (aWon)
-        EXPECT_EQ(outcome.b, c.refusalOfB);
-    else
-        EXPECT_EQ(outcome.a, c.refusalOfA);
+    if (order != Order::together) {
+        EXPECT_EQ(aWon, order == Order::aFirst);
+    }
+    EXPECT_EQ(aWon ? outcome.b : outcome.a, aWon ? c.refusalOfB : c.refusalOfA);
     c.check(*this, aWon);
     EXPECT_EQ(errorLog(), "");
 }
