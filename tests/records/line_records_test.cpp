@@ -98,6 +98,23 @@ TEST_F(LineRecords, ResaveReplacesSoldLinesOnlyOfThatDocument) {
               "0");
 }
 
+// A line marked returned is stored once, as a returned line naming its invoice: never also as a
+// sold line, on the first save or on any later one.
+TEST_F(LineRecords, ReturnedLinesAreNeverWrittenAsSoldLines) {
+    EditorLists lists;
+    addLine(lists.lvwBillItems, itemLine("15", "2", "2"));
+    addLine(lists.lvwBillItems, itemLine("4", "1", "6", "1"));
+    for (const bool existing : {false, true, true}) {
+        writeSoldLines(ctx, 9, existing, lists.lvwBillItems);
+        writeReturnedLines(ctx, 9, lists.lvwBillItems);
+    }
+    const std::string lines =
+        "select idItemId, idQuantity, reqqty from losSIQuotationDetail "
+        "where idInvoiceId = 9 and idShopId = 1 and idRateType = ";
+    EXPECT_EQ(rows(lines + "0"), std::vector<std::string>{"15|2|0"});
+    EXPECT_EQ(rows(lines + "1"), std::vector<std::string>{"4|1|6"});
+}
+
 TEST_F(LineRecords, ReturnedLinesReplaceTheReturnedOnesOfTheDocument) {
     EditorLists lists;
     addLine(lists.lvwBillItems, itemLine("4", "1", "6", "1"));
