@@ -129,13 +129,14 @@ TEST_F(LineRecords, ReturnedLinesReplaceTheReturnedOnesOfTheDocument) {
                    "idDetailId"),
               (std::vector<std::string>{"4|7|3|1|1|240|120|2|1|1|6|0.5|84|NULL|NULL|1",
                                         "1|7|3|3|1|240|120|2|1|1|15|0.5|84|NULL|NULL|1"}));
-    // Sold lines of a document stay when its returned lines are written again.
+    // Sold lines of a document (the two unmarked ones) stay when its returned lines are
+    // written again.
     addLine(lists.lvwBillItems, itemLine("9", "1", "24", "0"));
     writeSoldLines(ctx, 7, true, lists.lvwBillItems);
     writeReturnedLines(ctx, 7, lists.lvwBillItems);
     EXPECT_EQ(first("select count(*) from losSIQuotationDetail where idInvoiceId = 7 and "
                     "idRateType = 0"),
-              "4");
+              "2");
     EXPECT_EQ(first("select count(*) from losSIQuotationDetail where idInvoiceId = 7 and "
                     "idRateType = 1"),
               "2");
