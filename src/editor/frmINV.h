@@ -6,7 +6,8 @@
 // The class is split over several files by concern: frmINV.cpp (controls and layout),
 // frmINV_load.cpp (load and activation), frmINV_header.cpp (header handlers and keys),
 // frmINV_rates.cpp (exchange rates), frmINV_lists.cpp (list actions), frmINV_totals.cpp,
-// frmINV_discount.cpp and frmINV_received.cpp.
+// frmINV_discount.cpp, frmINV_received.cpp and frmINV_recheck.cpp (what the save reads again
+// under its lock).
 #include <cstdint>
 #include <optional>
 #include <string>
