@@ -204,6 +204,8 @@ void frmPopupOthers::EditCurrentRow() {
     }
     const bool last = index == ed.lvwOthers.ListItems.Count();
     objGen_->deleteListViewLine(ed.lvwOthers, index);
+    // Counted from the list, not the number an add last stored (0 on a fresh screen): the
+    // last line appended again keeps its own number.
     NextChargeNumber();
     objGen_->insertListViewLine(ed.lvwOthers, last ? 0 : index, ChargeLine::blankCells());
     ChargeLine edited(ed.lvwOthers.ListItems.Item(last ? ed.lvwOthers.ListItems.Count() : index));

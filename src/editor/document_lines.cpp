@@ -40,7 +40,10 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     added.setKey(item + "_" + std::to_string(added.Index()));
     BillLine line(added);
     line.setLineNumber(added.Index());
-    line.setCode(text(db.returnFieldFrom("aItem", "itemcode", " itemid=" + item)));
+    const std::string itemCode = text(db.returnFieldFrom("aItem", "itemcode", " itemid=" + item));
+    // Column 1 as the entry screens leave it: the item code typed on item entry, a single
+    // blank on a returned line.
+    line.setCode(returned ? " " : itemCode);
     line.setDescription(text(db.returnFieldFrom(codes ? "aitem" : "vwItemDescription",
                                                 codes ? "itemdescription" : "itemDescription",
                                                 (codes ? "ItemId=" : "itemID=") + item)));
@@ -52,7 +55,9 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     line.setPackingQty(packQty);
     line.setBaseUnitName(text(db.returnFieldFrom("aunit,aitem", codes ? "unitcode" : "unitname",
                                                  "itemid=" + item + " and unitID=aitem.unitsid")));
-    line.setQuantity(number(row["idquantity"]));
+    // A returned line keeps its quantity in reqqty (its idquantity names the invoice): read
+    // back what its writer stored from this column.
+    line.setQuantity(number(row[returned ? "reqqty" : "idquantity"]));
     line.setRate(packQty != 0 ? amount / packQty : 0);
     if (returned)
         line.setReturnedAmount(amount);
@@ -65,14 +70,13 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     line.setReturned(returned);
     line.setLoadedAmount(amount);
     line.setNote(text(row["iddescription"]));
-    if (returned)
-        line.setGodownId(static_cast<int64_t>(number(row["idgodownid"])));
-    else
-        line.setNoGodown();
+    line.setGodownId(static_cast<int64_t>(number(row["idgodownid"])));
+    // On a returned line the id of the invoice it returns: a re-save writes it back.
+    line.setStoredIdQuantity(number(row["idquantity"]));
     line.setCostPrice(number(row["idcostprice"]));
     line.setBlockPrice(row["idblockprice"]);
     line.setGuarantee(text(row["idguarantee"]));
-    line.setItemCode(text(db.returnFieldFrom("aItem", "itemcode", " itemid=" + item)));
+    line.setItemCode(itemCode);
     line.setFreeQty(number(row["idFreeQuantity"]));
     line.setTaxPercent(number(row["idItemTaxPercentage"]));
     line.setTaxPerUnit(packQty != 0 ? taxAmount / packQty : 0);

@@ -6,7 +6,8 @@
 // The class is split over several files by concern: frmINV.cpp (controls and layout),
 // frmINV_load.cpp (load and activation), frmINV_header.cpp (header handlers and keys),
 // frmINV_rates.cpp (exchange rates), frmINV_lists.cpp (list actions), frmINV_totals.cpp,
-// frmINV_discount.cpp and frmINV_received.cpp.
+// frmINV_discount.cpp, frmINV_received.cpp and frmINV_recheck.cpp (what the save reads again
+// under its lock).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "common/rows/grid_line_rows.h"
 #include "editor/header_record.h"
 #include "editor/line_entry_host.h"
+#include "editor/save_rechecks.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
 #include "printing/report_session.h"
@@ -113,6 +115,7 @@ class frmINV : public forms::Form, public LineEntryHost {
     int64_t DepartmentID = 0;           // the shop's department
     int64_t lngInvoiceID = 0;           // the document id of an existing document
     int64_t lngReturnedInvoiceID = 0;   // the invoice loaded by its return number (0: none)
+    OpenedVersion openedVersion;        // the stored document the register filled it from
     Date documentDate;                  // process date, or the register row's date
     int64_t lastCustomerId = 0;         // the customer chosen last (0: none yet)
     int64_t lastBankCashAccountId = 0;  // the inventory account until one is chosen
@@ -211,6 +214,9 @@ class frmINV : public forms::Form, public LineEntryHost {
     bool CreditLimitAccepted();
     bool LocationQuantitiesMatch();
     bool ExpiryQuantitiesMatch();
+    // What another till may have changed since the screen was filled, read again under the
+    // save lock (frmINV_recheck.cpp).
+    Refusal SaveRefusal() const;
     HeaderRecord HeaderFromScreen() const;
     int64_t WriteDocument();  // the document id
     void RefreshRegister(int64_t invoiceId);

@@ -30,6 +30,13 @@ void frmINV::cmdOk_Click() {
                 conn.CommitTrans();
                 return;
             }
+            if (const Refusal refusal = SaveRefusal()) {
+                // Another till got there first: nothing of this save is written, and the
+                // screen keeps its values.
+                conn.RollbackTrans();
+                inform(*refusal);
+                return;
+            }
             forms::setScreenPointer(forms::vbHourglass);
             invoiceId = WriteDocument();
             conn.CommitTrans();

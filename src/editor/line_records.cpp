@@ -63,6 +63,9 @@ void writeSoldLines(const CallerContext& ctx, int64_t invoiceId, bool existingDo
     const Variant godown = defaultGodown(ctx);
     for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
         const BillLine line(lvwBillItems.ListItems.Item(i));
+        // A returned line is stored once, by the returned-line writer; as a sold line its
+        // column 7 would be read as a quantity sold.
+        if (line.isReturned()) continue;
         rs->AddNew();
         setCommonColumns(*rs, ctx, invoiceId, line);
         rs->Fields("idpquantity").setValue(line.packingQtyBlank() ? 0.0 : line.packingQty());

@@ -18,8 +18,8 @@ class ListView;
 
 namespace siq::editor {
 
-// One sold line per line of lvwBillItems, in list order, in one batch. An existing document
-// first loses its sold lines.
+// One sold line per line of lvwBillItems not marked returned, in list order, in one batch. An
+// existing document first loses its sold lines.
 void writeSoldLines(const CallerContext& ctx, int64_t invoiceId, bool existingDocument,
                     const forms::ListView& lvwBillItems);
 

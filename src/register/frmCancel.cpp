@@ -95,6 +95,13 @@ bool frmCancel::CancelDocument() {
                 done = true;
                 return;
             }
+            if (const editor::Refusal refusal =
+                    editor::staleCancelRefusal(ctx, invoiceId, openedVersion)) {
+                conn.RollbackTrans();
+                inform(*refusal);
+                cmdOk.setEnabled(false);
+                return;
+            }
 
             ado::Recordset rs;
             rs.Open("Select * from losSIQuotationHeader where ihinvoiceid = " + id +

@@ -2,6 +2,7 @@
 // through frmCancel.
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
+#include "editor/save_rechecks.h"
 #include "platform/ado/recordset.h"
 #include "register/FrmMaster.h"
 #include "register/frmCancel.h"
@@ -55,6 +56,9 @@ void FrmMaster::CmdDelete_Click() {
         // Only a number reaches the statements.
         const std::string id = numberToText(
             static_cast<double>(static_cast<int64_t>(val(flexMaster.TextMatrix(row, 0)))));
+        // Read before the checks: whatever changes after them is caught by the dialog's OK.
+        const auto invoiceId = static_cast<int64_t>(val(id));
+        const editor::OpenedVersion opened = editor::openedVersionOf(callerContext(), invoiceId);
         if (!MayCancel(id)) return;
         forms::setScreenPointer(forms::vbHourglass);
         if (forms::msgBox(
@@ -66,7 +70,8 @@ void FrmMaster::CmdDelete_Click() {
         }
         auto& dialog = static_cast<frmCancel&>(forms::byName("frmCancel"));
         const auto keep = dialog.keepAlive();
-        dialog.invoiceId = static_cast<int64_t>(val(id));
+        dialog.invoiceId = invoiceId;
+        dialog.openedVersion = opened;
         dialog.Show(forms::vbModal);
         if (dialog.loaded()) forms::unload(dialog, forms::vbFormCode);
         registerContext().strMode = "E";

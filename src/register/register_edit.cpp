@@ -47,6 +47,9 @@ void FrmMaster::CmdEdit_Click() {
         const std::string id = flexMaster.TextMatrix(flexMaster.Row(), 0);
         auto& editor = static_cast<editor::frmINV&>(forms::byName("frmINV"));
         const auto keep = editor.keepAlive();
+        // Read before the document is loaded: a change while it loads is caught by the save.
+        const auto invoiceId = static_cast<int64_t>(val(id));
+        editor.openedVersion = editor::openedVersionOf(callerContext(), invoiceId);
         objDB_->setTableName("losSIQuotationHeader");
         if (val(objDB_
                     ->returnField("ihInvoiced", " ihInvoiceId =" + id + " and ihShopID=" +

@@ -161,8 +161,7 @@ void frmReturn::ChangeReturnedLine() {
     BillLine line(*selected);
     const double returnQty = val(txtReturnQty.Text());
     const double amount = returnQty * val(txtInvoiceRate.Text());
-    line.setPackingQty(returnQty);
-    line.setQuantity(returnQty * basePerPack());
+    line.setChangedReturnQuantities(returnQty, returnQty * basePerPack());
     line.setReturnedAmount(amount);
     line.setLoadedAmount(amount);
     line.setFreeQty(val(txtReturnFreeQuantity.Text()));

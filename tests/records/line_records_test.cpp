@@ -98,6 +98,23 @@ TEST_F(LineRecords, ResaveReplacesSoldLinesOnlyOfThatDocument) {
               "0");
 }
 
+// A line marked returned is stored once, as a returned line naming its invoice: never also as a
+// sold line, on the first save or on any later one.
+TEST_F(LineRecords, ReturnedLinesAreNeverWrittenAsSoldLines) {
+    EditorLists lists;
+    addLine(lists.lvwBillItems, itemLine("15", "2", "2"));
+    addLine(lists.lvwBillItems, itemLine("4", "1", "6", "1"));
+    for (const bool existing : {false, true, true}) {
+        writeSoldLines(ctx, 9, existing, lists.lvwBillItems);
+        writeReturnedLines(ctx, 9, lists.lvwBillItems);
+    }
+    const std::string lines =
+        "select idItemId, idQuantity, reqqty from losSIQuotationDetail "
+        "where idInvoiceId = 9 and idShopId = 1 and idRateType = ";
+    EXPECT_EQ(rows(lines + "0"), std::vector<std::string>{"15|2|0"});
+    EXPECT_EQ(rows(lines + "1"), std::vector<std::string>{"4|1|6"});
+}
+
 TEST_F(LineRecords, ReturnedLinesReplaceTheReturnedOnesOfTheDocument) {
     EditorLists lists;
     addLine(lists.lvwBillItems, itemLine("4", "1", "6", "1"));
@@ -112,13 +129,14 @@ TEST_F(LineRecords, ReturnedLinesReplaceTheReturnedOnesOfTheDocument) {
                    "idDetailId"),
               (std::vector<std::string>{"4|7|3|1|1|240|120|2|1|1|6|0.5|84|NULL|NULL|1",
                                         "1|7|3|3|1|240|120|2|1|1|15|0.5|84|NULL|NULL|1"}));
-    // Sold lines of a document stay when its returned lines are written again.
+    // Sold lines of a document (the two unmarked ones) stay when its returned lines are
+    // written again.
     addLine(lists.lvwBillItems, itemLine("9", "1", "24", "0"));
     writeSoldLines(ctx, 7, true, lists.lvwBillItems);
     writeReturnedLines(ctx, 7, lists.lvwBillItems);
     EXPECT_EQ(first("select count(*) from losSIQuotationDetail where idInvoiceId = 7 and "
                     "idRateType = 0"),
-              "4");
+              "2");
     EXPECT_EQ(first("select count(*) from losSIQuotationDetail where idInvoiceId = 7 and "
                     "idRateType = 1"),
               "2");

@@ -106,5 +106,59 @@ TEST_F(ReturnSaveTest, ReturnsOfAnInvoiceNeverExceedWhatWasSold) {
     EXPECT_EQ(lastMessage(), "The Sum of Location Quantity  and Return Quantity must be equal");
 }
 
+// What another till changed between the lookup and OK is read again under the save lock: the
+// save is refused with the change named, nothing is written and the editor stays open.
+TEST_F(ReturnSaveTest, ReturnRefusedAtOkWhenItsInvoiceChangedMeanwhile) {
+    struct Case {
+        const char* kind;
+        const char* invoice;
+        const char* packs;  // of the returned line ("RA")
+        const char* meanwhile;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"RA", "SQ6", "5.000",
+         "update losSIQuotationHeader set ihCancelled = 1 where ihShopId = 1 and ihInvoiceId = 6",
+         "Invoice SQ6 was cancelled at another till. The return was not saved."},
+        {"RA", "SQ6", "5.000",
+         "update losSIQuotationHeader set ihTransFinished = 0 where ihShopId = 1 and "
+         "ihInvoiceId = 6",
+         "Invoice SQ6 was changed at another till and can no longer be returned. The return was "
+         "not saved."},
+        {"RA", "SQ6", "6.000", "", "Return quantity should not be more than invoice quantity"},
+        {"RB", "SQ4", "",
+         "update losSIQuotationDetail set despatch = 1 where idShopId = 1 and idInvoiceId = 4",
+         "Invoice has been despatched, Do Special Invoice Return After Despatch"},
+        {"RB", "SQ4", "",
+         "update losSIQuotationHeader set ihCancelled = 1 where ihShopId = 1 and ihInvoiceId = 4",
+         "Invoice SQ4 was cancelled at another till. The return was not saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.meanwhile + " " + c.packs);
+        auto& ed = openReturn(c.kind);
+        lookUp(ed, c.invoice);
+        ASSERT_EQ(lastMessage(), "(none)");
+        if (std::string(c.kind) == "RA")
+            addReturnedLine(ed, 10, 1, 1, c.packs, c.packs, "60.00", 6, 1);
+        if (*c.meanwhile) conn->Execute(c.meanwhile);
+        const std::string before = rowOf(
+            "select count(*), (select count(*) from losSIQuotationDetail), (select "
+            "count(*) from mosStockPosting) from losSIQuotationHeader");
+        host.clearBoxes();
+        save(ed);
+        EXPECT_EQ(lastMessage(), c.refusal);
+        EXPECT_NE(forms::findLoaded("frmINV"), nullptr) << "the editor stays open";
+        EXPECT_EQ(rowOf("select count(*), (select count(*) from losSIQuotationDetail), (select "
+                        "count(*) from mosStockPosting) from losSIQuotationHeader"),
+                  before);
+        EXPECT_EQ(errorLog(), "");
+        forms::unloadAll();
+        conn->Execute(
+            "update losSIQuotationHeader set ihCancelled = 0, ihTransFinished = 1 where "
+            "ihShopId = 1 and ihInvoiceId in (4, 6)");
+        conn->Execute("update losSIQuotationDetail set despatch = 0 where idInvoiceId = 4");
+    }
+}
+
 }  // namespace
 }  // namespace siq::testing

@@ -182,6 +182,10 @@ std::string BillLine::quantityText() const {
 void BillLine::setQuantity(double qty) {
     item_->setColumn(kQuantity, formatNumber(qty, kQtyPattern));
 }
+void BillLine::setChangedReturnQuantities(double packs, double base) {
+    item_->setColumn(kPackingQty, formatNumber(packs, kRatePattern));
+    item_->setColumn(kQuantity, formatNumber(base, kRatePattern));
+}
 
 double BillLine::rate() const {
     return cells::number(item_->column(kRate));
@@ -270,6 +274,9 @@ double BillLine::returnedInvoiceId() const {
 }
 void BillLine::setReturnedInvoiceId(int64_t id) {
     item_->setColumn(kReturnedInvoiceId, std::to_string(id));
+}
+void BillLine::setStoredIdQuantity(double value) {
+    item_->setColumn(kReturnedInvoiceId, numberToText(value));
 }
 
 double BillLine::costPrice() const {

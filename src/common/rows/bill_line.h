@@ -46,6 +46,9 @@ class BillLine {
     double quantity() const;  // 7, base units, "##0.000"
     std::string quantityText() const;
     void setQuantity(double qty);
+    // 5 and 7 of a returned line changed on the return entry screen, "#0.00##" as that screen
+    // writes them back.
+    void setChangedReturnQuantities(double packs, double base);
     double rate() const;  // 8, per packing with tax, "#0.00##"
     void setRate(double rate);
     // 9, with tax, "##0.00##"; a returned line shows it in parentheses, "(#0.00##)", and reads
@@ -77,6 +80,9 @@ class BillLine {
     void setNoGodown();
     double returnedInvoiceId() const;  // 18, the returned invoice on a returned line
     void setReturnedInvoiceId(int64_t id);
+    // 18 on a line loaded from the database: `idquantity` as stored, which on a returned line is
+    // the returned invoice's id.
+    void setStoredIdQuantity(double value);
     double costPrice() const;  // 19, "#0.00##"
     std::string costPriceText() const;
     void setCostPrice(double price);
