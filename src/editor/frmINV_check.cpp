@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/caller_context.h"
+#include "common/entry_aids.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/quantities.h"
@@ -30,6 +31,19 @@ bool refuse(std::string_view text, forms::Control& focus, int icon = forms::vbIn
 }  // namespace
 
 bool frmINV::DocumentCheck() {
+    // pasted texts and numbers passed no key filter: the header columns' sizes, and the
+    // discount box's own limits
+    const std::string& title = callerContext().MsgboxTitle;
+    const std::pair<forms::TextBox*, size_t> texts[] = {{&txtCustomerName, 100},
+                                                        {&txtRefno, 50},
+                                                        {&txtAddress, 250},
+                                                        {&txtChequeNo, 30},
+                                                        {&txtRemark, 250}};
+    for (const auto& [box, size] : texts)
+        if (!fnCheckText(*box, size, title)) return false;
+    if (!trimBlanks(txtDisPercent.Text()).empty() &&
+        !fnCheckNumber(txtDisPercent, 12, 2, 1e12, "Discount entered is not possible", title))
+        return false;
     if (trimBlanks(txtCustomerName.Text()).empty())
         return refuse("Enter customer name", txtCustomerName);
     if (chktransFinished.Value() == 1 && cboCustomer.ListIndex() < 0)

@@ -135,6 +135,11 @@ double frmGodownQTy::ProcQtyConversion() {
 
 void frmGodownQTy::cmdOk_Click() {
     trapped(kForm, "cmdOk_Click", [&] {
+        // a pasted quantity passed no key filter: the same limits, no sign
+        if (!trimBlanks(txtqty.Text()).empty() &&
+            !fnCheckNumber(txtqty, 12, 3, 1e12, "Enter Valid quantity",
+                           callerContext().MsgboxTitle))
+            return;
         GodownRow row = selectedRow();
         if (val(txtqty.Text()) <= row.available()) {
             if (!Tag().empty() && registerContext().objUserAuditing &&
