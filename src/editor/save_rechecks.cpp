@@ -1,17 +1,11 @@
 #include "editor/save_rechecks.h"
 
-#include <map>
-#include <memory>
-#include <set>
-#include <utility>
-
 #include "common/caller_context.h"
 #include "common/number_reader.h"
-#include "common/rows/bill_line.h"
+#include "editor/save_rechecks_internal.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
-#include "platform/forms/list_view.h"
 
 namespace siq::editor {
 
@@ -19,14 +13,6 @@ namespace {
 
 using ado::sqlNumber;
 
-constexpr double kQuantityTolerance = 0.0005;  // quantities are kept to three decimals
-
-constexpr const char* kAlreadyReturned = "Invoice already returned.   ";
-constexpr const char* kOverReturned = "Return quantity should not be more than invoice quantity";
-constexpr const char* kOverReturnedFree =
-    "Returned Free Quantity should not be more than Free Quantity";
-constexpr const char* kDespatched =
-    "Invoice has been despatched, Do Special Invoice Return After Despatch";
 constexpr const char* kEditProcessed = "Entry already processed,Can't Edit";
 constexpr const char* kEditCancelled =
     "This entry was deleted at another till while it was open here. Nothing was saved.";
@@ -42,16 +28,8 @@ constexpr const char* kCancelChanged =
     "This entry was changed at another till after you chose to delete it. It was not deleted: "
     "look at it again first.";
 
-double number(const Variant& v) {
-    return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
-}
-
-std::shared_ptr<ado::Recordset> run(const CallerContext& ctx, const std::string& sql) {
-    return ctx.adocon->Execute(sql);
-}
-
 void appendRows(std::string& out, const CallerContext& ctx, const std::string& sql) {
-    auto rs = run(ctx, sql);
+    auto rs = ctx.adocon->Execute(sql);
     for (; !rs->Eof(); rs->MoveNext()) {
         for (int i = 0; i < rs->FieldCount(); ++i) {
             const Variant v = rs->Fields(i).Value();
@@ -64,91 +42,36 @@ void appendRows(std::string& out, const CallerContext& ctx, const std::string& s
     out += '\x1d';
 }
 
-struct HeaderState {
-    bool found = false;
-    std::string number;
-    bool cancelled = false, processed = false, finished = false, proforma = false;
-    double despatchedLines = 0, waitingLines = 0;  // sold lines with and without despatch
-};
+}  // namespace
+
+double storedNumber(const Variant& v) {
+    return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
+}
 
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {
     const std::string shop = sqlNumber(ctx.intShopID);
-    auto rs = run(ctx,
-                  "select ihInvoiceNo, ihcancelled, ihInvoiced, ihtransfinished, ihproforma, "
-                  "(select count(*) from losSIQuotationDetail where idInvoiceId=ihInvoiceId and "
-                  "idShopId=ihShopId and idratetype=0 and despatch=1), "
-                  "(select count(*) from losSIQuotationDetail where idInvoiceId=ihInvoiceId and "
-                  "idShopId=ihShopId and idratetype=0 and despatch=0) "
-                  "from losSIQuotationHeader where ihShopId=" +
-                      shop + " and ihInvoiceId=" + sqlNumber(invoiceId));
+    auto rs = ctx.adocon->Execute(
+        "select ihInvoiceNo, ihcancelled, ihInvoiced, ihtransfinished, ihproforma, "
+        "(select count(*) from losSIQuotationDetail where idInvoiceId=ihInvoiceId and "
+        "idShopId=ihShopId and idratetype=0 and despatch=1), "
+        "(select count(*) from losSIQuotationDetail where idInvoiceId=ihInvoiceId and "
+        "idShopId=ihShopId and idratetype=0 and despatch=0) "
+        "from losSIQuotationHeader where ihShopId=" +
+        shop + " and ihInvoiceId=" + sqlNumber(invoiceId));
     HeaderState s;
     if (!rs->Eof()) {
         s.found = true;
         s.number = rs->Fields(0).Value().toString();
-        s.cancelled = number(rs->Fields(1).Value()) == 1;
-        s.processed = number(rs->Fields(2).Value()) == 1;
-        s.finished = number(rs->Fields(3).Value()) == 1;
-        s.proforma = number(rs->Fields(4).Value()) == 1;
-        s.despatchedLines = number(rs->Fields(5).Value());
-        s.waitingLines = number(rs->Fields(6).Value());
+        s.cancelled = storedNumber(rs->Fields(1).Value()) == 1;
+        s.processed = storedNumber(rs->Fields(2).Value()) == 1;
+        s.finished = storedNumber(rs->Fields(3).Value()) == 1;
+        s.proforma = storedNumber(rs->Fields(4).Value()) == 1;
+        s.despatchedLines = storedNumber(rs->Fields(5).Value());
+        s.waitingLines = storedNumber(rs->Fields(6).Value());
     }
     rs->Close();
     return s;
 }
-
-std::string invoiceCancelled(const HeaderState& s) {
-    return "Invoice " + s.number + " was cancelled at another till. The return was not saved.";
-}
-
-std::string invoiceChanged(const HeaderState& s, int64_t invoiceId) {
-    return "Invoice " + (s.found ? s.number : std::to_string(invoiceId)) +
-           " was changed at another till and can no longer be returned. The return was not "
-           "saved.";
-}
-
-// Uncancelled documents other than `documentId` whose returned lines name the invoice.
-bool returnedElsewhere(const CallerContext& ctx, int64_t invoiceId, int64_t documentId) {
-    auto rs = run(ctx,
-                  "select count(*) from losSIQuotationDetail d, losSIQuotationHeader h where "
-                  "d.idquantity=" +
-                      sqlNumber(invoiceId) + " and d.idShopId=" + sqlNumber(ctx.intShopID) +
-                      " and d.idratetype=1 and h.ihInvoiceId=d.idInvoiceId and "
-                      "h.ihShopId=d.idShopId and h.ihcancelled=0 and d.idInvoiceId<>" +
-                      sqlNumber(documentId));
-    const bool found = number(rs->Fields(0).Value()) > 0;
-    rs->Close();
-    return found;
-}
-
-struct Quantities {
-    double packs = 0, free = 0;
-};
-
-// Packing and free quantities of one item of the invoice: sold (rate type 0), or returned by
-// uncancelled documents other than `documentId` (rate type 1).
-Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId,
-                          bool returned, int64_t documentId) {
-    const std::string shop = sqlNumber(ctx.intShopID);
-    const std::string sql =
-        returned ? "select isnull(sum(d.idpquantity),0), isnull(sum(d.idFreeQuantity),0) from "
-                   "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity=" +
-                       sqlNumber(invoiceId) + " and d.idShopId=" + shop +
-                       " and d.idratetype=1 and d.iditemid=" + sqlNumber(itemId) +
-                       " and h.ihInvoiceId=d.idInvoiceId and h.ihShopId=d.idShopId and "
-                       "h.ihcancelled=0 and d.idInvoiceId<>" +
-                       sqlNumber(documentId)
-                 : "select isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) from "
-                   "losSIQuotationDetail where idInvoiceId=" +
-                       sqlNumber(invoiceId) + " and idShopId=" + shop +
-                       " and idratetype=0 and iditemid=" + sqlNumber(itemId);
-    auto rs = run(ctx, sql);
-    Quantities q;
-    if (!rs->Eof()) q = {number(rs->Fields(0).Value()), number(rs->Fields(1).Value())};
-    rs->Close();
-    return q;
-}
-
-}  // namespace
 
 std::string documentVersion(const CallerContext& ctx, int64_t invoiceId) {
     const std::string id = sqlNumber(invoiceId);
@@ -189,50 +112,6 @@ Refusal staleCancelRefusal(const CallerContext& ctx, int64_t invoiceId,
     if (s.finished) return kCancelFinished;
     if (opened.invoiceId == invoiceId && documentVersion(ctx, invoiceId) != opened.text)
         return kCancelChanged;
-    return std::nullopt;
-}
-
-Refusal returnAfterDespatchRefusal(const CallerContext& ctx, int64_t documentId,
-                                   const forms::ListView& lvwBillItems) {
-    std::map<std::pair<int64_t, int64_t>, Quantities> returning;  // (invoice, item)
-    std::set<int64_t> invoices;
-    for (const BillLine line : BillLines(lvwBillItems)) {
-        const auto invoice = static_cast<int64_t>(line.returnedInvoiceId());
-        if (!line.isReturned() || invoice <= 0) continue;
-        invoices.insert(invoice);
-        auto& q = returning[{invoice, line.itemId()}];
-        q.packs += line.packingQty();
-        q.free += line.freeQty();
-    }
-    for (const int64_t invoice : invoices) {
-        if (returnedElsewhere(ctx, invoice, documentId)) return kAlreadyReturned;
-        const HeaderState s = headerState(ctx, invoice);
-        if (s.found && s.cancelled) return invoiceCancelled(s);
-        if (!s.found || !s.finished || s.proforma || s.despatchedLines == 0)
-            return invoiceChanged(s, invoice);
-    }
-    for (const auto& [key, mine] : returning) {
-        const auto [invoice, item] = key;
-        const Quantities sold = itemQuantities(ctx, invoice, item, false, documentId);
-        const Quantities others = itemQuantities(ctx, invoice, item, true, documentId);
-        if (others.packs + mine.packs > sold.packs + kQuantityTolerance) return kOverReturned;
-        if (others.free + mine.free > sold.free + kQuantityTolerance) return kOverReturnedFree;
-    }
-    return std::nullopt;
-}
-
-Refusal returnBeforeDespatchRefusal(const CallerContext& ctx, int64_t invoiceId) {
-    auto rs = run(ctx, "select count(*) from losSIQuotationHeader where ihShopId=" +
-                           sqlNumber(ctx.intShopID) +
-                           " and ihnoofocdetails=" + sqlNumber(invoiceId) + " and ihcancelled=0");
-    const bool returned = number(rs->Fields(0).Value()) > 0;
-    rs->Close();
-    if (returned) return kAlreadyReturned;
-    const HeaderState s = headerState(ctx, invoiceId);
-    if (s.found && s.cancelled) return invoiceCancelled(s);
-    if (s.found && s.despatchedLines > 0) return kDespatched;
-    if (!s.found || !s.finished || s.proforma || s.waitingLines == 0)
-        return invoiceChanged(s, invoiceId);
     return std::nullopt;
 }
 
