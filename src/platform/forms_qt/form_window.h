@@ -18,6 +18,7 @@
 #include <vector>
 
 class QGridLayout;
+class QScrollArea;
 class QMenu;
 class QMenuBar;
 class QAction;
@@ -48,6 +49,16 @@ class FormWindow : public QWidget {
     void popup(forms::Menu& menu);
     // The entries of the menu bar and of the last popup, for the scripted driver.
     QAction* actionOf(const forms::Menu& menu) const;
+    // The window's size on a screen area: what its layout asks for (at least the description's
+    // size), bounded by the area and by kLargestWindow; the content scrolls when it is cut.
+    QSize sizeFor(QSize screenArea) const;
+    // The scrolled content: its minimum size is what the window needs to show all unscrolled.
+    QWidget* content() const { return content_; }
+    // Controls the screen's description leaves to the generic rules.
+    const std::vector<forms::Control*>& undescribed() const { return undescribed_; }
+
+    // The largest window: a 1366x768 screen less a task bar and the window's own frame.
+    static constexpr QSize kLargestWindow{1340, 700};
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +71,8 @@ class FormWindow : public QWidget {
                    std::set<forms::Control*>& placed);
     QLabel* labelFor(const std::string& text, ControlView* buddy);
     void fillMenu(QMenu* menu, forms::Menu& title);
+    void takeMnemonics();
+    QSize describedSize() const;
     std::string containerKey(const forms::Control& c) const;
     forms::Control* named(const std::string& name) const;
     QString mnemonicLabel(const std::string& name);
@@ -72,6 +85,9 @@ class FormWindow : public QWidget {
     std::vector<std::tuple<QGridLayout*, int, ControlView*>> growRows_;
     std::map<const forms::Menu*, QAction*> actions_;
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    std::vector<forms::Control*> undescribed_;
     std::set<QChar> mnemonics_;
     bool sized_ = false;
 };
