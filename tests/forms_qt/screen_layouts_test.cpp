@@ -92,9 +92,7 @@ class ScreenLayoutsTest : public QObject {
     }
     // The window sized for a screen area and shown: which scroll bars it needs.
     std::pair<bool, bool> scrollBarsAt(forms_qt::FormWindow& w, QSize area) {
-        const QSize size = w.sizeFor(area);
-        [&] { QVERIFY2(size.width() <= area.width() && size.height() <= area.height(), "bigger than the screen"); }();
-        w.resize(size);
+        w.resize(w.sizeFor(area));
         w.show();
         QApplication::processEvents();
         QScrollArea* scroll = scrollOf(w);
@@ -124,12 +122,21 @@ class ScreenLayoutsTest : public QObject {
         QVERIFY2(full.width() <= forms_qt::FormWindow::kLargestWindow.width() &&
                      full.height() <= forms_qt::FormWindow::kLargestWindow.height(),
                  "larger than 1340x700");
+        const QSize small = w.sizeFor({1024, 768});
+        QVERIFY2(small.width() <= 1024 && small.height() <= 768, "larger than 1024x768");
         const auto [acrossFull, downFull] = scrollBarsAt(w, {1366, 768});
-        QVERIFY2(!acrossFull && !downFull, "scrolls on a 1366x768 screen");
+        QVERIFY2(!acrossFull && !downFull,
+                 qPrintable(QString("scrolls on a 1366x768 screen (needs %1x%2)")
+                                .arg(w.content()->minimumSizeHint().width())
+                                .arg(w.content()->minimumSizeHint().height())));
         // 1024x768: at most the rows scroll.
         const auto [acrossSmall, downSmall] = scrollBarsAt(w, {1024, 768});
         Q_UNUSED(downSmall);
-        QVERIFY2(!acrossSmall, "scrolls sideways on a 1024x768 screen");
+        const QSize least = w.content()->minimumSizeHint();
+        QVERIFY2(!acrossSmall, qPrintable(QString("scrolls sideways on a 1024x768 screen (needs "
+                                                  "%1x%2)")
+                                              .arg(least.width())
+                                              .arg(least.height())));
 
         // One control per Alt letter.
         std::map<int, QString> letters;

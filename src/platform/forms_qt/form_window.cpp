@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -234,7 +235,11 @@ void FormWindow::placeLine(QGridLayout* grid, int& row, const LayoutLine& line, 
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
         if (right) box->addStretch(1);
-        for (QWidget* w : widgets) box->addWidget(w);
+        for (QWidget* w : widgets) {
+            // a label inside a row starts a new pair: room before it
+            if (qobject_cast<QLabel*>(w) && box->count() > (right ? 1 : 0)) box->addSpacing(10);
+            box->addWidget(w);
+        }
         return box;
     };
     switch (line.kind) {

@@ -5,7 +5,8 @@
 //   [SSTab:1]                   control's page ("name:page")
 //   field "&Customer" cboCustomer txtCustCard | "Sales&person" cboSalesperson
 //                               label column, then the controls; "|" starts the next
-//                               label/controls pair of the same grid row
+//                               label/controls pair of the same grid row; the last pair
+//                               of a short line spans the rest of it (a trailing "|" stops that)
 //   field lblBankCash cboBankCash   a Label control may stand as the label
 //   row "&Sort by" cboColNames optAscend optDescend
 //                               one row across the grid; a quoted text labels the next control

@@ -27,7 +27,7 @@ buttons cmdOk CmdClose
         {"frmINV", R"(
 size 1240 680
 field lblCustomer cboCustomer | "Car&d no" txtCustCard | "Sales&person" cboSalesperson
-field "Customer &name" txtCustomerName | lblBillNo txtBillNo | "Process date" txtProcessDate
+field "&Name" txtCustomerName | lblBillNo txtBillNo | "Process date" txtProcessDate
 field "&Address" txtAddress | "&Remark" txtRemark | "Re&ference" txtRefno
 field "Payment" chkCash fraCashCredit | lblBankCash cboBankCash | "C&heque no" txtChequeNo
 field "Currenc&y" cboCurrency txtExchangeRate | "D&ue date" fraDuedate | chkProforma cboProforma chktransFinished
@@ -35,8 +35,8 @@ row lblReturnNo txtReturnNo cmdReturn
 grow SSTab
 field "Bill total" txtBillTotal | "Tax" txtTotalTax | "Other charges" txtOtherCharge
 field lblGrandTotal txtGrandTotal | "Other total" txtOtherTotal | lblInvAmount txtInvoiceAmount
-field "D&iscount" fraDiscountKind txtDisPercent txtDiscAmt txtdiscount txtdiscountamt | "Amount recei&ved" txtAmtReceived | "Discount accoun&t" cboDiscountAcc
-field "In words" txtWords
+field "&Extra discount" fraDiscountKind txtdiscount "=" txtdiscountamt | "D&iscount" txtDisPercent "% =" txtDiscAmt | "Discount accoun&t" cboDiscountAcc
+field "Recei&ved" txtAmtReceived | "In words" txtWords
 buttons cmdpreview cmdOk cmdCancel
 hidden lvwAll flxLocations flxexpiry flxExpiryFromGdn lblTotal
 [fraCashCredit]
@@ -51,15 +51,16 @@ grow lvwBillItems
 grow lvwOthers
 )"},
         {"frmPopupItem", R"(
-size 940 560
+size 940 470
 field "&Barcode" txtBarcode cmdFetch | "Item code" txtcode | "Descri&ption" txtDesc
 field "Pac&king" cboPack | "&Unit" cboUnit lblUnitCode | lblavlqty txtAvailableQty
 field "&Quantity" txtPQty | "Base quantity" txtQuantity | lblFreeQuantity txtFreeQty
 field "&Rate" txtRate | "Actual rate" txtActualRate | lblwholerate txtwholerate
 field "D&iscount %" txtDiscPer | lbldiscprice txtdiscprice | lblcostprice txtcostprice
-field "A&mount" txtAmount | cmdguarantee txtguarantee | cmdNotes txtNotes
+field "A&mount" txtAmount |
 grow lvwGodown
-buttons cmdFirst Cmdprev cmdNext cmdLast cmdOk cmdCancel
+buttons cmdguarantee cmdNotes cmdFirst Cmdprev cmdNext cmdLast cmdOk cmdCancel
+hidden txtguarantee txtNotes
 )"},
         {"frmGodownQTy", R"(
 size 380 0
