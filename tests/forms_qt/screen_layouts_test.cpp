@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -21,7 +24,9 @@
 #include "items/frmPopupItem.h"
 #include "lookup/FrmFetch.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/headless_host.h"
 #include "platform/forms_qt/binding.h"
+#include "platform/forms_qt/desktop_host.h"
 #include "platform/forms_qt/form_window.h"
 #include "platform/forms_qt/viewer_windows.h"
 #include "printing/frmPrint.h"
@@ -177,6 +182,39 @@ class ScreenLayoutsTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QCOMPARE(forms_qt::readableText(bytes), shown);
+    }
+
+    // The desktop shows a preview and a bill in its own windows, not through another program;
+    // a viewer the shop named is started instead; scripted, the script records both as well.
+    void viewersInTheProgram() {
+        QTemporaryDir dir;
+        const std::string bill = (dir.path() + "/Direct.txt").toStdString();
+        const std::string html = (dir.path() + "/preview.html").toStdString();
+        {
+            QFile f(QString::fromStdString(bill));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\x1b@  Shop\r\nTotal 950.00\r\n\x0c");
+        }
+        {
+            QFile f(QString::fromStdString(html));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><body><h1>Quotation SQ2</h1></body></html>");
+        }
+        forms_qt::DesktopHost host(*binding_);
+        host.ShowTextFile({"Bill", bill, "xdg-open  " + bill, false});
+        host.ShowReportPreview({"Quotation", 0, html, "", ""});
+        const std::vector<QWidget*> open = host.viewers();
+        QCOMPARE(open.size(), size_t{2});
+        QCOMPARE(open[0]->findChild<QPlainTextEdit*>()->toPlainText(),
+                 QString("  Shop\nTotal 950.00\n"));
+        QVERIFY(open[1]->findChild<QTextBrowser*>()->toPlainText().contains("Quotation SQ2"));
+
+        forms::HeadlessHost script;
+        host.setScript(&script, nullptr);
+        host.ShowTextFile({"Bill", bill, "mousepad  " + bill, true});
+        QCOMPARE(script.startedPrograms().size(), size_t{1});
+        QCOMPARE(host.viewers().size(), size_t{3});
+        host.setScript(nullptr, nullptr);
     }
 };
 
