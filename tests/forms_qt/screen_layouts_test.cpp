@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -149,8 +149,8 @@ class ScreenLayoutsTest : public QObject {
             const QKeySequence alt = QKeySequence::mnemonic(text);
             if (alt.isEmpty()) continue;
             const auto [it, fresh] = letters.emplace(alt[0].toCombined(), text);
-            QVERIFY2(fresh, qPrintable("\"" + it->second + "\" and \"" + text +
-                                       "\" share " + alt.toString()));
+            QVERIFY2(fresh, qPrintable("\"" + it->second + "\" and \"" + text + "\" share " +
+                                       alt.toString()));
         }
 
         // Words, not control names: every control placed by the description, no text a name.
@@ -173,7 +173,10 @@ class ScreenLayoutsTest : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::newRow("lines") << QByteArray("  Shop\r\nTo: A\r\n") << QString("  Shop\nTo: A\n");
-        QTest::newRow("escape codes") << QByteArray("\x1b@\x1b" "E Bold\x1b" "F\r\n")
+        QTest::newRow("escape codes") << QByteArray(
+                                             "\x1b@\x1b"
+                                             "E Bold\x1b"
+                                             "F\r\n")
                                       << QString(" Bold\n");
         QTest::newRow("form feed and bell") << QByteArray("end\r\n\x0c\x07") << QString("end\n");
         QTest::newRow("tab and Latin-1") << QByteArray("a\tb \xe9") << QString("a\tb \u00e9");

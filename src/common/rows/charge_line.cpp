@@ -10,8 +10,8 @@ namespace {
 enum Column { kLineNumber = 0, kAccountName = 1, kDescription = 2, kAmount = 3, kAccountId = 4 };
 
 constexpr ColumnHeading kHeadings[] = {
-    {"Code", 700, false},         {"Account", 2600, false}, {"Description", 3600, false},
-    {"Amount", 1300, true},       {"AccountID", 0, false},
+    {"Code", 700, false},   {"Account", 2600, false}, {"Description", 3600, false},
+    {"Amount", 1300, true}, {"AccountID", 0, false},
 };
 
 constexpr const char* kAmountPattern = "#0.00##";

@@ -87,19 +87,18 @@ QWidget* openReportPreview(const forms::ReportPreview& preview) {
     QObject::connect(addButton(buttons, "&Print..."), &QPushButton::clicked, browser,
                      [browser] { printThroughDialog(browser); });
     const QString pdf = QString::fromStdString(preview.pdfPath);
-    QObject::connect(addButton(buttons, "&Save as PDF..."), &QPushButton::clicked, browser,
-                     [browser, pdf] {
-                         const QString to = QFileDialog::getSaveFileName(
-                             browser->window(), "Save as PDF", QFileInfo(pdf).fileName(),
-                             "PDF files (*.pdf)");
-                         if (to.isEmpty()) return;
-                         QFile::remove(to);
-                         if (QFileInfo::exists(pdf) && QFile::copy(pdf, to)) return;
-                         QPrinter printer(QPrinter::HighResolution);
-                         printer.setOutputFormat(QPrinter::PdfFormat);
-                         printer.setOutputFileName(to);
-                         browser->print(&printer);
-                     });
+    QObject::connect(
+        addButton(buttons, "&Save as PDF..."), &QPushButton::clicked, browser, [browser, pdf] {
+            const QString to = QFileDialog::getSaveFileName(
+                browser->window(), "Save as PDF", QFileInfo(pdf).fileName(), "PDF files (*.pdf)");
+            if (to.isEmpty()) return;
+            QFile::remove(to);
+            if (QFileInfo::exists(pdf) && QFile::copy(pdf, to)) return;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(to);
+            browser->print(&printer);
+        });
     auto* close = addButton(buttons, "&Close");
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);

@@ -145,8 +145,8 @@ std::string renderHtml(const FilledReport& report) {
                 break;
             case BlockKind::Total:
                 out += "<table class=\"total\" width=\"100%\"><tr><td class=\"num\">" +
-                       escape(b.text) + "</td><td class=\"num\" width=\"20%\">" +
-                       escape(b.right) + "</td></tr></table>\n";
+                       escape(b.text) + "</td><td class=\"num\" width=\"20%\">" + escape(b.right) +
+                       "</td></tr></table>\n";
                 break;
             case BlockKind::Table: {
                 out += "<table>\n<tr>";
