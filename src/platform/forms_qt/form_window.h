@@ -8,6 +8,10 @@
 // mnemonic letter); check and option buttons side by side; lists, grids, tab controls and
 // multi-line boxes take the spare height; frames hold their own controls the same way;
 // buttons go to one row at the bottom right. With more than six fields, two share a row.
+//
+// The window takes the size its layout asks for (at least the description's "size"), never more
+// than the screen's free area nor kLargestWindow; what does not fit scrolls. The form's own
+// Width and Height are not used: they were measured for another toolkit's fonts.
 #include <QLabel>
 #include <QWidget>
 #include <map>
