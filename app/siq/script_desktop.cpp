@@ -29,6 +29,7 @@ class DesktopPerson : public Person {
             if (form->shown())
                 desktop_.picture(
                     *form, (std::filesystem::path(pictures_) / (form->Name() + ".png")).string());
+        desktop_.pictureViewers(pictures_);
     }
     void done() override {
         desktop_.settle();

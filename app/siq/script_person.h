@@ -43,7 +43,8 @@ class Person {
 
 std::unique_ptr<Person> headlessPerson();
 // nullptr when this build has no desktop front end. pictures: a folder that receives a
-// picture of every form shown (FORM.png, as it last looked), or "".
+// picture of every form shown (FORM.png, as it last looked) and of every viewer window open
+// (ReportPreview.png, TextFile.png), or "".
 std::unique_ptr<Person> desktopPerson(const std::string& pictures);
 
 }  // namespace siq::script

@@ -73,6 +73,7 @@ void frmGodownQTy::Form_Load() {
         lblPackingType.setCaption(item.cboPack.Text());
         lblBaseUnit.setCaption(item.cboUnit.Text());
         const GodownRow row = selectedRow();
+        lblLocation.setCaption(row.godownName() + ", " + row.locationName());
         if (row.chosenPackQty() > 0) {
             txtqty.setText(row.chosenPackQtyText());
             txtFreeQuantity.setText(row.chosenFreeQtyText());

@@ -18,6 +18,8 @@ class frmGodownQTy : public forms::Form {
     forms::TextBox txtFreeQuantity{*this, "txtFreeQuantity"};
     forms::CommandButton cmdOk{*this, "cmdOk"};
     forms::CommandButton cmdCancel{*this, "cmdCancel"};
+    // Which stock place the quantity comes from: godown and location of the selected row.
+    forms::Label lblLocation{*this, "lblLocation"};
 
     // The base quantity of txtqty in the item screen's packing and unit ("#0.00000").
     double ProcQtyConversion();

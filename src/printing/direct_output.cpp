@@ -15,4 +15,9 @@ std::string viewerCommandLine(const std::string& file) {
     return viewer + "  " + (quote ? "\"" + file + "\"" : file);
 }
 
+forms::TextFile directFileShown() {
+    const std::string file = directFilePath();
+    return {"Bill", file, viewerCommandLine(file), !componentSetting("TextViewer").empty()};
+}
+
 }  // namespace siq::printing

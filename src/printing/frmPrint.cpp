@@ -17,10 +17,30 @@ namespace {
 
 constexpr int kEscape = 27;
 
+// A cell of the register grid's selected row.
+std::string registerCell(int column) {
+    const long row = static_cast<long>(forms::getPath("FrmMaster.flexMaster.Row").toInt());
+    return forms::getPath("FrmMaster.flexMaster[" + std::to_string(row) + "][" +
+                          std::to_string(column) + "]")
+        .toString();
+}
+
 // Column 0 of the register grid's selected row.
 std::string registerDocumentIdText() {
-    const long row = static_cast<long>(forms::getPath("FrmMaster.flexMaster.Row").toInt());
-    return forms::getPath("FrmMaster.flexMaster[" + std::to_string(row) + "][0]").toString();
+    return registerCell(0);
+}
+
+// "Quotation No SQ5, Harbour Hardware, Quay Side 9": the register's heading, number and
+// customer of the selected row; "" when no register row is there to name (the dialog loaded
+// unseen for its settings).
+std::string registerDocumentText() {
+    try {
+        const std::string heading = forms::getPath("FrmMaster.flexMaster[0][1]").toString();
+        const std::string customer = registerCell(3);
+        return heading + " " + registerCell(1) + (customer.empty() ? "" : ", " + customer);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -34,6 +54,7 @@ frmPrint::frmPrint() : Form("frmPrint") {
     optwindowsprint.setCaption("Windows Print");
     cmdOk.setCaption("OK");
     cmdCancel.setCaption("Cancel");
+    cmdOk.setDefault(true);  // Enter prints
     for (auto* opt : {&optPrint, &optScreen, &optwindowsprint}) opt->setContainer(fraPrint);
     fraPrint.Move(120, 120, 3000, 1400);
     optPrint.Move(240, 300, 2400, 255);
@@ -56,6 +77,7 @@ void frmPrint::registerForm() {
 
 void frmPrint::Form_Load() {
     trapped("frmPrint", "Form_Load", [&] {
+        lblDocument.setCaption(registerDocumentText());
         if (registerContext().objFormColor)
             suite::FormColors(registerContext().objFormColor).applyFormColor(*this);
         if (val(rawSetting("windowsprint")) == 1) {
@@ -93,9 +115,11 @@ void frmPrint::cmdOk_Click() {
         }
         const auto documentId = static_cast<int32_t>(wholeNumber(registerDocumentIdText()));
         PrintBill(documentId);
-        if (optScreen.Value())
-            forms::host().StartProgram(viewerCommandLine(directFilePath()),
-                                       forms::vbMaximizedFocus);
+        if (optScreen.Value()) {
+            forms::TextFile shown = directFileShown();
+            if (!lblDocument.Caption().empty()) shown.title = "Bill: " + lblDocument.Caption();
+            forms::host().ShowTextFile(shown);
+        }
         forms::setScreenPointer(forms::vbDefault);
         forms::unload(*this);
     });

@@ -22,6 +22,8 @@ class frmPrint : public forms::Form {
     forms::OptionButton optwindowsprint{*this, "optwindowsprint"};
     forms::CommandButton cmdOk{*this, "cmdOk"};
     forms::CommandButton cmdCancel{*this, "cmdCancel"};
+    // The document printed: the register's selected number and customer.
+    forms::Label lblDocument{*this, "lblDocument"};
 
     // Previews the register's selected document through the report engine. Never throws:
     // a Cancel of the discount question ends silently, other failures are logged under

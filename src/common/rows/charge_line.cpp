@@ -9,14 +9,18 @@ namespace {
 
 enum Column { kLineNumber = 0, kAccountName = 1, kDescription = 2, kAmount = 3, kAccountId = 4 };
 
+constexpr ColumnHeading kHeadings[] = {
+    {"Code", 700, false},   {"Account", 2600, false}, {"Description", 3600, false},
+    {"Amount", 1300, true}, {"AccountID", 0, false},
+};
+
 constexpr const char* kAmountPattern = "#0.00##";
 constexpr const char* kAmountTip = "###,###,##0.00######";
 
 }  // namespace
 
 void ChargeLine::addColumnHeaders(forms::ListView& list) {
-    for (const char* h : {"Code", "Account", "Description", "Amount", "AccountID"})
-        list.ColumnHeaders.Add(-1, "", h);
+    addColumnHeadings(list, kHeadings);
 }
 
 std::string ChargeLine::lineNumber() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/constants.h"
+
 namespace siq::forms {
 
 class Form;
@@ -15,6 +17,15 @@ struct ReportPreview {
     std::string title;
     int windowStyle = 0;  // 0x01CF0000: overlapped, sizable, opened maximized
     std::string htmlPath, pdfPath, textPath;
+};
+
+// A text file written for the person to read (a bill printed "To Screen"): where it is, and the
+// command line of the viewer program (siq.conf TextViewer, or the default when none is named).
+struct TextFile {
+    std::string title;
+    std::string path;
+    std::string viewerCommandLine;
+    bool viewerNamed = false;  // the shop named its own viewer in siq.conf
 };
 
 class UiHost {
@@ -36,6 +47,12 @@ class UiHost {
     // Opens the viewer window of a report preview (modeless: it stays after the call); from it
     // the person prints or saves the PDF. A host without windows may only note it.
     virtual void ShowReportPreview(const ReportPreview& preview) { (void)preview; }
+    // Shows a text file to the person. The default starts the viewer program (StartProgram, so
+    // its task id and error 53 as there); a host with windows shows the file in a window of
+    // its own unless the shop named a viewer.
+    virtual void ShowTextFile(const TextFile& file) {
+        StartProgram(file.viewerCommandLine, vbMaximizedFocus);
+    }
     // The screen's mouse pointer (vbDefault 0, vbHourglass 11).
     virtual void SetPointer(int pointer) = 0;
     virtual int Pointer() const = 0;

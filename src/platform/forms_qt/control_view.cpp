@@ -25,6 +25,11 @@ namespace siq::forms_qt {
 
 namespace {
 
+// A column never narrower than its heading (the screens' widths were set for another font).
+int columnWidth(const QHeaderView* header, const QString& heading, int twips) {
+    return std::max(pixels(twips), header->fontMetrics().horizontalAdvance(heading) + 18);
+}
+
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -399,7 +404,7 @@ class ListViewView : public ControlView {
         }
         for (int c = 1; c <= columns; ++c) {
             const auto& h = list_.ColumnHeaders.Item(c);
-            const int width = pixels(h.Width());
+            const int width = columnWidth(t->header(), headers[c - 1], h.Width());
             t->setColumnHidden(c - 1, h.Width() <= 0);
             if (h.Width() > 0 && widths_.value(c - 1, -1) != width) {
                 t->setColumnWidth(c - 1, width);
@@ -515,10 +520,11 @@ class GridView : public ControlView {
             QTableWidgetItem* h = t->horizontalHeaderItem(c);
             if (!h) t->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
             if (h->text() != head) h->setText(head);
-            const int width = grid_.ColWidth(c);
-            t->setColumnHidden(c, width == 0);
-            if (width > 0 && widths_.value(c, -1) != width) {
-                t->setColumnWidth(c, pixels(width));
+            const int twips = grid_.ColWidth(c);
+            t->setColumnHidden(c, twips == 0);
+            const int width = columnWidth(t->horizontalHeader(), head, twips);
+            if (twips > 0 && widths_.value(c, -1) != width) {
+                t->setColumnWidth(c, width);
                 widths_[c] = width;
             }
         }

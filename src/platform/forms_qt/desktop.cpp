@@ -266,4 +266,10 @@ bool Desktop::picture(forms::Form& form, const std::string& path) {
     return w->grab().save(QString::fromStdString(path), "PNG");
 }
 
+void Desktop::pictureViewers(const std::string& folder) {
+    QApplication::processEvents();
+    for (QWidget* w : impl_->host.viewers())
+        w->grab().save(QString::fromStdString(folder) + "/" + w->objectName() + ".png", "PNG");
+}
+
 }  // namespace siq::forms_qt

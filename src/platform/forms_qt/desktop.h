@@ -53,6 +53,9 @@ class Desktop {
 
     // A picture of the form's window (PNG); false when the form has no window.
     bool picture(forms::Form& form, const std::string& path);
+    // Pictures of the open viewer windows (report preview, text file) in folder, each named
+    // after its kind ("ReportPreview.png", "TextFile.png").
+    void pictureViewers(const std::string& folder);
 
   private:
     struct Impl;

@@ -17,6 +17,7 @@
 #include "platform/forms/headless_host.h"
 #include "platform/forms_qt/binding.h"
 #include "platform/forms_qt/form_window.h"
+#include "platform/forms_qt/viewer_windows.h"
 
 namespace siq::forms_qt {
 
@@ -100,6 +101,10 @@ void clickButton(QAbstractButton* button) {
 }  // namespace
 
 DesktopHost::DesktopHost(Binding& binding) : binding_(binding) {}
+
+DesktopHost::~DesktopHost() {
+    for (auto& window : viewers_) delete window.data();
+}
 
 void DesktopHost::setScript(forms::HeadlessHost* script, std::function<bool()> pump) {
     script_ = script;
@@ -197,6 +202,44 @@ double DesktopHost::StartProgram(std::string_view commandLine, int windowStyle) 
     if (!QProcess::startDetached(program, words, QString(), &pid))
         throw AutomationError(err::FileNotFound, "Shell", "File not found");
     return static_cast<double>(pid);
+}
+
+void DesktopHost::ShowReportPreview(const forms::ReportPreview& preview) {
+    if (script_) script_->ShowReportPreview(preview);
+    showViewer(openReportPreview(preview));
+}
+
+void DesktopHost::ShowTextFile(const forms::TextFile& file) {
+    if (script_) {
+        script_->ShowTextFile(file);  // recorded as the program it would start
+    } else if (file.viewerNamed) {
+        StartProgram(file.viewerCommandLine, forms::vbMaximizedFocus);
+        return;
+    }
+    showViewer(openTextFile(file));
+}
+
+void DesktopHost::showViewer(QWidget* window) {
+    std::erase_if(viewers_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    viewers_.push_back(window);
+    if (script_) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+        return;
+    }
+    // Over a screen shown modally the viewer waits for its own Close: otherwise that screen
+    // would block it, and the person could neither read nor close it.
+    if (QApplication::activeModalWidget()) window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+std::vector<QWidget*> DesktopHost::viewers() const {
+    std::vector<QWidget*> open;
+    for (const auto& w : viewers_)
+        if (w && w->isVisible()) open.push_back(w.data());
+    return open;
 }
 
 void DesktopHost::SetPointer(int pointer) {

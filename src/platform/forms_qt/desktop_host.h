@@ -4,7 +4,10 @@
 // Scripted (the scenario runner plays the person): answers come from the headless host's
 // queue and are clicked on the real box, modal windows ask the runner for the next line
 // instead of waiting, context menus and started programs are recorded there.
+#include <QPointer>
+#include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/forms/ui_host.h"
 
@@ -19,6 +22,7 @@ class Binding;
 class DesktopHost : public forms::UiHost {
   public:
     explicit DesktopHost(Binding& binding);
+    ~DesktopHost() override;
 
     void setScript(forms::HeadlessHost* script, std::function<bool()> pump);
 
@@ -28,7 +32,13 @@ class DesktopHost : public forms::UiHost {
     void SendKeys(std::string_view keys) override;
     void PopupMenu(forms::Form& form, forms::Menu& menu) override;
     double StartProgram(std::string_view commandLine, int windowStyle) override;
+    // Report previews and text files in the desktop's own viewer windows (scripted: recorded
+    // by the script as well, and shown without taking the focus from the screens).
+    void ShowReportPreview(const forms::ReportPreview& preview) override;
+    void ShowTextFile(const forms::TextFile& file) override;
     void SetPointer(int pointer) override;
+    // The viewer windows still open.
+    std::vector<QWidget*> viewers() const;
     int Pointer() const override { return pointer_; }
 
   private:
@@ -37,6 +47,9 @@ class DesktopHost : public forms::UiHost {
     std::function<bool()> pump_;
     int pointer_ = 0;
     bool overridden_ = false;
+    std::vector<QPointer<QWidget>> viewers_;
+
+    void showViewer(QWidget* window);
 };
 
 }  // namespace siq::forms_qt

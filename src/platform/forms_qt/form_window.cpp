@@ -3,9 +3,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cctype>
 
@@ -55,6 +59,44 @@ std::string wordsOfName(const std::string& name) {
     return out;
 }
 
+// The caption a control shows, "" for one without.
+std::string captionOf(const forms::Control& c) {
+    if (auto* b = dynamic_cast<const forms::CommandButton*>(&c)) return b->Caption();
+    if (auto* b = dynamic_cast<const forms::CheckBox*>(&c)) return b->Caption();
+    if (auto* b = dynamic_cast<const forms::OptionButton*>(&c)) return b->Caption();
+    if (auto* f = dynamic_cast<const forms::Frame*>(&c)) return f->Caption();
+    if (auto* l = dynamic_cast<const forms::Label*>(&c)) return l->Caption();
+    return {};
+}
+
+// The letter after a single "&", lower case; 0 for none.
+QChar mnemonicOf(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return QChar(std::tolower(static_cast<unsigned char>(text[i + 1])));
+    }
+    return QChar();
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// The controls a screen's description keeps out of sight, by lower-case name.
+std::set<std::string> hiddenControls(const std::string& formName) {
+    std::set<std::string> names;
+    for (const auto& section : parseLayout(screenLayout(formName)))
+        for (const auto& line : section.lines)
+            if (line.kind == LayoutLine::Kind::Hidden)
+                for (const auto& item : line.groups[0]) names.insert(lowerAscii(item.text));
+    return names;
+}
+
 // The screens' top-level menus are context menus unless the description asks for a menu bar.
 bool menuBarWanted(const std::string& formName) {
     return screenLayout(formName).find("menubar") != std::string_view::npos;
@@ -65,7 +107,9 @@ bool menuBarWanted(const std::string& formName) {
 FormWindow::FormWindow(forms::Form& form, Binding& binding)
     : QWidget(nullptr, Qt::Window), form_(form), binding_(binding) {
     setObjectName(QString::fromStdString(form.Name()));
+    const std::set<std::string> outOfSight = hiddenControls(form.Name());
     for (forms::Control* c : form.controls()) {
+        if (outOfSight.count(lowerAscii(controlName(*c)))) continue;
         if (auto view = makeView(*c)) {
             byControl_[c] = view.get();
             views_.push_back(std::move(view));
@@ -84,9 +128,15 @@ FormWindow::FormWindow(forms::Form& form, Binding& binding)
             QMenu* menu = menuBar_->addMenu(QString::fromStdString(m->Caption()));
             fillMenu(menu, *m);
         }
-    auto* content = new QWidget(this);
-    root->addWidget(content);
-    layoutContainer("form", content);
+    // A screen smaller than the layout scrolls instead of cutting off the bottom rows.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    content_ = new QWidget;
+    scroll_->setWidget(content_);
+    root->addWidget(scroll_);
+    takeMnemonics();
+    layoutContainer("form", content_);
     for (auto& view : views_)
         for (int page = 0;; ++page) {
             QWidget* host = view->pageWidget(page);
@@ -138,11 +188,21 @@ QString FormWindow::mnemonicLabel(const std::string& name) {
     return text;
 }
 
+void FormWindow::takeMnemonics() {
+    // The letters the controls' own captions and the description's labels hold, so that a
+    // label the generic rules make never takes one of them.
+    for (forms::Control* c : form_.controls())
+        if (QChar ch = mnemonicOf(captionOf(*c)); !ch.isNull()) mnemonics_.insert(ch);
+    for (const auto& section : parseLayout(screenLayout(form_.Name())))
+        for (const auto& line : section.lines)
+            for (const auto& group : line.groups)
+                for (const auto& item : group)
+                    if (QChar ch = mnemonicOf(item.text); item.isLabel && !ch.isNull())
+                        mnemonics_.insert(ch);
+}
+
 QLabel* FormWindow::labelFor(const std::string& text, ControlView* buddy) {
     auto* label = new QLabel(QString::fromStdString(text));
-    const auto amp = text.find('&');
-    if (amp != std::string::npos && amp + 1 < text.size())
-        mnemonics_.insert(QChar(std::tolower(static_cast<unsigned char>(text[amp + 1]))));
     if (buddy) {
         label->setBuddy(buddy->focusTarget());
         fieldLabels_.push_back({label, buddy});
@@ -175,13 +235,19 @@ void FormWindow::placeLine(QGridLayout* grid, int& row, const LayoutLine& line, 
         auto* box = new QHBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
         if (right) box->addStretch(1);
-        for (QWidget* w : widgets) box->addWidget(w);
+        for (QWidget* w : widgets) {
+            // a label inside a row starts a new pair: room before it
+            if (qobject_cast<QLabel*>(w) && box->count() > (right ? 1 : 0)) box->addSpacing(10);
+            box->addWidget(w);
+        }
         return box;
     };
     switch (line.kind) {
         case LayoutLine::Kind::Field: {
             int column = 0;
             for (const auto& group : line.groups) {
+                // The last pair of a short line takes the rest of the row.
+                const int span = &group == &line.groups.back() ? columns - column - 1 : 1;
                 if (group.empty()) continue;
                 std::vector<LayoutItem> rest = group;
                 QWidget* label = nullptr;
@@ -203,9 +269,9 @@ void FormWindow::placeLine(QGridLayout* grid, int& row, const LayoutLine& line, 
                 if (label) grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
                 const auto widgets = widgetsOf(rest);
                 if (widgets.size() == 1)
-                    grid->addWidget(widgets[0], row, column + 1);
+                    grid->addWidget(widgets[0], row, column + 1, 1, span);
                 else
-                    grid->addLayout(hbox(widgets, false), row, column + 1);
+                    grid->addLayout(hbox(widgets, false), row, column + 1, 1, span);
                 column += 2;
             }
             break;
@@ -229,6 +295,8 @@ void FormWindow::placeLine(QGridLayout* grid, int& row, const LayoutLine& line, 
         case LayoutLine::Kind::Buttons:
             grid->addLayout(hbox(widgetsOf(line.groups[0]), true), row, 0, 1, columns);
             break;
+        case LayoutLine::Kind::Hidden:
+            return;  // no widgets (see the constructor)
     }
     ++row;
 }
@@ -280,6 +348,7 @@ void FormWindow::layoutContainer(const std::string& key, QWidget* host) {
     std::vector<size_t> fieldLines;
     for (forms::Control* c : mine) {
         if (isPlacedByName(c)) continue;
+        undescribed_.push_back(c);
         const std::string name = controlName(*c);
         const Role role = roleOf(*c);
         if (role != Role::Toggle) flushToggles();
@@ -445,9 +514,27 @@ void FormWindow::sync() {
     }
     if (!sized_) {
         sized_ = true;
-        const QSize wanted(pixels(form_.Width()), pixels(form_.Height()));
-        resize(wanted.expandedTo(sizeHint()).boundedTo(QSize(1400, 900)));
+        QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+        resize(sizeFor(shownOn ? shownOn->availableGeometry().size() : kLargestWindow));
     }
+}
+
+QSize FormWindow::sizeFor(QSize screenArea) const {
+    const QSize room = screenArea.boundedTo(kLargestWindow);
+    QSize wanted = content_->sizeHint().expandedTo(describedSize());
+    const QMargins m = layout()->contentsMargins();
+    QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    if (menuBar_) frame.rheight() += menuBar_->sizeHint().height();
+    // A scroll bar in one direction takes room from the other.
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    if (wanted.height() + frame.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() + frame.width() > room.width()) wanted.rheight() += bar;
+    return (wanted + frame).boundedTo(room);
+}
+
+QSize FormWindow::describedSize() const {
+    const PreferredSize size = preferredSize(screenLayout(form_.Name()));
+    return {size.width, size.height};
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,10 @@
 // mnemonic letter); check and option buttons side by side; lists, grids, tab controls and
 // multi-line boxes take the spare height; frames hold their own controls the same way;
 // buttons go to one row at the bottom right. With more than six fields, two share a row.
+//
+// The window takes the size its layout asks for (at least the description's "size"), never more
+// than the screen's free area nor kLargestWindow; what does not fit scrolls. The form's own
+// Width and Height are not used: they were measured for another toolkit's fonts.
 #include <QLabel>
 #include <QWidget>
 #include <map>
@@ -18,6 +22,7 @@
 #include <vector>
 
 class QGridLayout;
+class QScrollArea;
 class QMenu;
 class QMenuBar;
 class QAction;
@@ -48,6 +53,16 @@ class FormWindow : public QWidget {
     void popup(forms::Menu& menu);
     // The entries of the menu bar and of the last popup, for the scripted driver.
     QAction* actionOf(const forms::Menu& menu) const;
+    // The window's size on a screen area: what its layout asks for (at least the description's
+    // size), bounded by the area and by kLargestWindow; the content scrolls when it is cut.
+    QSize sizeFor(QSize screenArea) const;
+    // The scrolled content: its minimum size is what the window needs to show all unscrolled.
+    QWidget* content() const { return content_; }
+    // Controls the screen's description leaves to the generic rules.
+    const std::vector<forms::Control*>& undescribed() const { return undescribed_; }
+
+    // The largest window: a 1366x768 screen less a task bar and the window's own frame.
+    static constexpr QSize kLargestWindow{1340, 700};
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +75,8 @@ class FormWindow : public QWidget {
                    std::set<forms::Control*>& placed);
     QLabel* labelFor(const std::string& text, ControlView* buddy);
     void fillMenu(QMenu* menu, forms::Menu& title);
+    void takeMnemonics();
+    QSize describedSize() const;
     std::string containerKey(const forms::Control& c) const;
     forms::Control* named(const std::string& name) const;
     QString mnemonicLabel(const std::string& name);
@@ -72,6 +89,9 @@ class FormWindow : public QWidget {
     std::vector<std::tuple<QGridLayout*, int, ControlView*>> growRows_;
     std::map<const forms::Menu*, QAction*> actions_;
     QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    std::vector<forms::Control*> undescribed_;
     std::set<QChar> mnemonics_;
     bool sized_ = false;
 };

@@ -49,7 +49,7 @@ std::vector<LayoutSection> parseLayout(std::string_view text) {
             sections.push_back({head.substr(1, head.size() - 2), {}});
             continue;
         }
-        if (head == "menubar") continue;
+        if (head == "menubar" || head == "size") continue;
         if (sections.empty()) sections.push_back({"form", {}});
         LayoutLine out;
         if (head == "field")
@@ -60,6 +60,8 @@ std::vector<LayoutSection> parseLayout(std::string_view text) {
             out.kind = LayoutLine::Kind::Grow;
         else if (head == "buttons")
             out.kind = LayoutLine::Kind::Buttons;
+        else if (head == "hidden")
+            out.kind = LayoutLine::Kind::Hidden;
         else
             throw std::invalid_argument("layout line " + std::to_string(number) +
                                         ": unknown word " + head);
@@ -77,6 +79,19 @@ std::vector<LayoutSection> parseLayout(std::string_view text) {
         sections.back().lines.push_back(std::move(out));
     }
     return sections;
+}
+
+PreferredSize preferredSize(std::string_view text) {
+    int number = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const auto words = wordsOf(text.substr(start, end - start), ++number);
+        start = end + 1;
+        if (words.size() == 3 && words[0] == "size")
+            return {std::stoi(words[1]), std::stoi(words[2])};
+    }
+    return {};
 }
 
 }  // namespace siq::forms_qt

@@ -5,12 +5,16 @@
 //   [SSTab:1]                   control's page ("name:page")
 //   field "&Customer" cboCustomer txtCustCard | "Sales&person" cboSalesperson
 //                               label column, then the controls; "|" starts the next
-//                               label/controls pair of the same grid row
+//                               label/controls pair of the same grid row; the last pair
+//                               of a short line spans the rest of it (a trailing "|" stops that)
 //   field lblBankCash cboBankCash   a Label control may stand as the label
 //   row "&Sort by" cboColNames optAscend optDescend
 //                               one row across the grid; a quoted text labels the next control
 //   grow lvwBillItems           a row across the grid that takes the spare height
 //   buttons cmdOk cmdCancel     the button row, to the right
+//   hidden lvwAll lblTotal      working controls a clerk never reads: no widget at all
+//   size 1100 600               the window's size in pixels when the screen has room (else the
+//                               layout's own size; never more than the screen)
 //   menubar                     the form's visible top-level menus as a menu bar (without it
 //                               they are context menus only)
 //   # a comment
@@ -30,7 +34,7 @@ struct LayoutItem {
 };
 
 struct LayoutLine {
-    enum class Kind { Field, Row, Grow, Buttons };
+    enum class Kind { Field, Row, Grow, Buttons, Hidden };
     Kind kind = Kind::Row;
     std::vector<std::vector<LayoutItem>> groups;  // Field: one per "|" part; others: one
 };
@@ -42,6 +46,13 @@ struct LayoutSection {
 
 // Parses a description; raises std::invalid_argument naming the line for a bad one.
 std::vector<LayoutSection> parseLayout(std::string_view text);
+
+// The size a description asks for ({0, 0} when it names none).
+struct PreferredSize {
+    int width = 0;
+    int height = 0;
+};
+PreferredSize preferredSize(std::string_view text);
 
 // The description of a screen, "" when it has none.
 std::string_view screenLayout(std::string_view formName);

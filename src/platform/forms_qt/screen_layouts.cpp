@@ -12,33 +12,33 @@ namespace {
 const std::map<std::string, const char*>& layouts() {
     static const std::map<std::string, const char*> all = {
         {"FrmMaster", R"(
+size 1180 640
 row "&Sort by" cboColNames optAscend optDescend "Search &in" cboSearch "&Find" txtsearch
 grow flexMaster
 buttons cmdnew CmdEdit CmdDelete Cmdprev cmdUpdate CmdClose
 )"},
         {"FrmFetch", R"(
-field "&Look in" cboFetch | "Fi&lter" txtFetch
+size 1180 640
+field "&Look in" cboFetch | "Fil&ter" txtFetch
 row "&Sort by" cboColNames optAscend optDescend "Search &in" cboSearch "&Find" txtsearch
 grow flexMaster
 buttons cmdOk CmdClose
 )"},
         {"frmINV", R"(
-field lblCustomer cboCustomer | "Card no" txtCustCard
-field "Customer &name" txtCustomerName | "Sales&person" cboSalesperson
-field "&Address" txtAddress | "&Remark" txtRemark
-field "Payment" chkCash fraCashCredit | lblBankCash cboBankCash
-field "C&heque no" txtChequeNo | "Currenc&y" cboCurrency txtExchangeRate
-field lblBillNo txtBillNo | "Process date" txtProcessDate
-field "Re&ference" txtRefno | "Due date" fraDuedate
-row chkProforma cboProforma chktransFinished lblReturnNo txtReturnNo cmdReturn
+size 1240 680
+field lblCustomer cboCustomer | "Car&d no" txtCustCard | "Sales&person" cboSalesperson
+field "&Name" txtCustomerName | lblBillNo txtBillNo | "Process date" txtProcessDate
+field "&Address" txtAddress | "&Remark" txtRemark | "Re&ference" txtRefno
+field "Payment" chkCash fraCashCredit | lblBankCash cboBankCash | "C&heque no" txtChequeNo
+field "Currenc&y" cboCurrency txtExchangeRate | "D&ue date" fraDuedate | chkProforma cboProforma chktransFinished
+row lblReturnNo txtReturnNo cmdReturn
 grow SSTab
-field "Bill total" txtBillTotal | "Other c&harges" txtOtherCharge
-field "Tax" txtTotalTax | "Other total" txtOtherTotal
-field lblGrandTotal txtGrandTotal | lblInvAmount txtInvoiceAmount
-field "In words" txtWords
-field "&Discount" fraDiscountKind txtDisPercent txtDiscAmt txtdiscount txtdiscountamt | "Amount recei&ved" txtAmtReceived
-field "Discount account" cboDiscountAcc
+field "Bill total" txtBillTotal | "Tax" txtTotalTax | "Other charges" txtOtherCharge
+field lblGrandTotal txtGrandTotal | "Other total" txtOtherTotal | lblInvAmount txtInvoiceAmount
+field "&Extra discount" fraDiscountKind txtdiscount "=" txtdiscountamt | "D&iscount" txtDisPercent "% =" txtDiscAmt | "Discount accoun&t" cboDiscountAcc
+field "Recei&ved" txtAmtReceived | "In words" txtWords
 buttons cmdpreview cmdOk cmdCancel
+hidden lvwAll flxLocations flxexpiry flxExpiryFromGdn lblTotal
 [fraCashCredit]
 row optCash optCredit
 [fraDuedate]
@@ -51,21 +51,21 @@ grow lvwBillItems
 grow lvwOthers
 )"},
         {"frmPopupItem", R"(
-field "&Barcode" txtBarcode cmdFetch | "Item code" txtcode
-field "Descri&ption" txtDesc
-field "Pac&king" cboPack | "&Unit" cboUnit lblUnitCode
-field "&Quantity" txtPQty | "Base quantity" txtQuantity
-field lblavlqty txtAvailableQty | lblFreeQuantity txtFreeQty
-field "&Rate" txtRate | "Actual rate" txtActualRate
-field lblwholerate txtwholerate | lbldiscprice txtdiscprice
-field "D&iscount %" txtDiscPer | "A&mount" txtAmount
-field lblcostprice txtcostprice
+size 940 470
+field "&Barcode" txtBarcode cmdFetch | "Item code" txtcode | "Descri&ption" txtDesc
+field "Pac&king" cboPack | "&Unit" cboUnit lblUnitCode | lblavlqty txtAvailableQty
+field "&Quantity" txtPQty | "Base quantity" txtQuantity | lblFreeQuantity txtFreeQty
+field "&Rate" txtRate | "Actual rate" txtActualRate | lblwholerate txtwholerate
+field "D&iscount %" txtDiscPer | lbldiscprice txtdiscprice | lblcostprice txtcostprice
+field "A&mount" txtAmount |
 grow lvwGodown
-row txtguarantee cmdguarantee txtNotes cmdNotes
-buttons cmdFirst Cmdprev cmdNext cmdLast cmdOk cmdCancel
+buttons cmdguarantee cmdNotes cmdFirst Cmdprev cmdNext cmdLast cmdOk cmdCancel
+hidden txtguarantee txtNotes
 )"},
         {"frmGodownQTy", R"(
-row lblPackingType lblBaseUnit
+size 380 0
+field "Stock place" lblLocation
+field "Packing" lblPackingType | "Unit" lblBaseUnit
 field "&Quantity" txtqty
 row fraFree
 buttons cmdOk cmdCancel
@@ -73,8 +73,43 @@ buttons cmdOk cmdCancel
 field "&Free quantity" txtFreeQuantity
 )"},
         {"frmGuaranteeNNotes", R"(
+size 420 0
 row lblGuaranteeNNotes
 grow txtGuaranteeNNotes
+buttons cmdOk cmdCancel
+)"},
+        {"frmPopupOthers", R"(
+size 520 0
+field lblAccount cboAccount
+field lblDesc txtDesc
+field lblAmount txtAmount
+buttons cmdFirst Cmdprev cmdNext cmdLast cmdOk cmdCancel
+)"},
+        {"frmCancel", R"(
+size 460 0
+field "Cancel &reason" txtcanreason
+buttons cmdOk
+)"},
+        {"frmPrint", R"(
+field "Document" lblDocument
+row fraPrint
+buttons cmdOk cmdCancel
+[fraPrint]
+row optPrint
+row optScreen
+row optwindowsprint
+)"},
+        {"frmReturn", R"(
+size 900 620
+field lblInvoiceNo cboInvoiceNo | lblItem cboItem
+field "Invoiced quantity" txtInvoiceQty | "Invoiced rate" txtInvoiceRate
+field "Packing" txtPackName lblUnit | "Invoiced free quantity" txtFreeQuantity
+field "&Return quantity" txtReturnQty | "Return &free quantity" txtReturnFreeQuantity
+field lblcostprice txtcostprice
+row "&Location" cboLocation "Quantity" txtLocationQuantity "Free quantity" txtlocfreeqty
+grow flxLocations
+row "&Expiry date" cboexpirydate "Quantity" txtExpiryQty "Free quantity" txtexpfreeqty
+grow flxexpiry
 buttons cmdOk cmdCancel
 )"},
     };

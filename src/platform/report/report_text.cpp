@@ -114,11 +114,12 @@ std::string renderHtml(const FilledReport& report) {
         "body{font-family:'DejaVu Sans',Arial,sans-serif;font-size:10pt;margin:2em auto;"
         "max-width:48em;color:#222}\n"
         "h1{font-size:16pt;margin:0 0 .3em}p{margin:.15em 0}.right{text-align:right}\n"
-        ".split{display:flex;justify-content:space-between}hr{border:0;border-top:1px solid #888}\n"
+        "hr{border:0;border-top:1px solid #888}\n"
         "table{border-collapse:collapse;width:100%;margin:.5em 0}"
         "th{border-bottom:1px solid #444;text-align:left;padding:.2em .4em}"
         "td{padding:.15em .4em;border-bottom:1px solid #ddd}th.num,td.num{text-align:right}\n"
-        ".total{display:flex;justify-content:flex-end;gap:2em;font-weight:bold}\n"
+        "table.split,table.total{margin:0}.split td,.total td{border:0;padding:.1em 0}"
+        ".total td{font-weight:bold}\n"
         "</style></head><body>\n";
     for (const FilledBlock& b : report.blocks) {
         switch (b.kind) {
@@ -132,8 +133,9 @@ std::string renderHtml(const FilledReport& report) {
                 out += "<p class=\"right\">" + escape(b.text) + "</p>\n";
                 break;
             case BlockKind::Split:
-                out += "<p class=\"split\"><span>" + escape(b.text) + "</span><span>" +
-                       escape(b.right) + "</span></p>\n";
+                // One-row tables, not flex boxes: the desktop's preview renders tables only.
+                out += "<table class=\"split\" width=\"100%\"><tr><td>" + escape(b.text) +
+                       "</td><td class=\"num\">" + escape(b.right) + "</td></tr></table>\n";
                 break;
             case BlockKind::Rule:
                 out += "<hr>\n";
@@ -142,8 +144,9 @@ std::string renderHtml(const FilledReport& report) {
                 out += "<p>&nbsp;</p>\n";
                 break;
             case BlockKind::Total:
-                out += "<p class=\"total\"><span>" + escape(b.text) + "</span><span>" +
-                       escape(b.right) + "</span></p>\n";
+                out += "<table class=\"total\" width=\"100%\"><tr><td class=\"num\">" +
+                       escape(b.text) + "</td><td class=\"num\" width=\"20%\">" + escape(b.right) +
+                       "</td></tr></table>\n";
                 break;
             case BlockKind::Table: {
                 out += "<table>\n<tr>";
