@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ using Play = std::function<void(const Park&)>;
 using Step = std::function<void()>;
 
 enum class Order { together, aFirst, bFirst };
+const char* const kOrderNames[] = {"Together", "AFirst", "BFirst"};
+
+void PrintTo(Order order, std::ostream* out) {
+    *out << kOrderNames[static_cast<int>(order)];
+}
 
 class TillRaceTest : public ReturnsTest {
   public:
@@ -363,9 +369,8 @@ TEST_P(TillRace, FirstOkWinsTheOtherIsRefusedAndWritesNothing) {
 
 std::string raceName(const ::testing::TestParamInfo<std::tuple<int, Order>>& info) {
     const auto [index, order] = info.param;
-    const char* orders[] = {"Together", "AFirst", "BFirst"};
     return std::string(TillRace::cases()[static_cast<size_t>(index)].name) +
-           orders[static_cast<int>(order)];
+           kOrderNames[static_cast<int>(order)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TillRace,
