@@ -216,6 +216,7 @@ class ButtonView : public ControlView {
     explicit ButtonView(forms::CommandButton& c) : ControlView(c, new QPushButton), button_(c) {
         static_cast<QPushButton*>(widget())->setAutoDefault(false);
     }
+    void connectPerson() override { pressedByMnemonic(button_); }
 
   protected:
     void syncOwn() override {
@@ -231,6 +232,7 @@ class ButtonView : public ControlView {
 class CheckView : public ControlView {
   public:
     explicit CheckView(forms::CheckBox& c) : ControlView(c, new QCheckBox), check_(c) {}
+    void connectPerson() override { pressedByMnemonic(check_); }
 
   protected:
     void syncOwn() override {
@@ -253,6 +255,7 @@ class OptionView : public ControlView {
         // The group is the controls' own (the buttons of one container).
         static_cast<QRadioButton*>(widget())->setAutoExclusive(false);
     }
+    void connectPerson() override { pressedByMnemonic(option_); }
 
   protected:
     void syncOwn() override {
@@ -650,7 +653,20 @@ ControlView::ControlView(forms::Control& control, QWidget* widget)
         (control.Index() >= 0 ? "(" + std::to_string(control.Index()) + ")" : "")));
 }
 
+void ControlView::pressedByMnemonic(forms::Control& c) {
+    // The mouse and Space reach the control through the binding; only the underlined
+    // letter's shortcut clicks the widget itself. The widget shows the control's state again
+    // whatever the click did to it.
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    if (!button) return;
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c] {
+        markDirty();
+        person([&] { forms::input::click(c); });
+    });
+}
+
 void ControlView::sync() {
+    dirty_ = false;
     if (widget_->isHidden() == control_.Visible()) widget_->setVisible(control_.Visible());
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_.Enabled())
         widget_->setEnabled(control_.Enabled());

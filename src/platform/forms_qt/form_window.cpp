@@ -1,5 +1,6 @@
 #include "platform/forms_qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -409,24 +410,36 @@ void FormWindow::popup(forms::Menu& title) {
     }
     fillMenu(&menu, title);
     sync();
-    menu.exec(QCursor::pos());
+    QPoint at = QCursor::pos();
+    if (QWidget* focus = QApplication::focusWidget(); binding_.menuAtFocus() && focus) {
+        at = focus->mapToGlobal(QPoint(focus->width() / 3, focus->height() / 2));
+        for (QAction* a : menu.actions())
+            if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
+                menu.setActiveAction(a);
+                break;
+            }
+    }
+    menu.exec(at);
     for (forms::Menu* item : title.items()) actions_.erase(item);
 }
 
 void FormWindow::sync() {
     const QString caption = QString::fromStdString(form_.Caption());
     if (windowTitle() != caption) setWindowTitle(caption);
-    for (auto& view : views_) view->sync();
+    // Only the controls that told of a change (their labels and rows follow them).
     for (auto& [grid, row, view] : growRows_) {
         const int stretch = view->control().Visible() ? 1 : 0;
-        if (grid->rowStretch(row) != stretch) grid->setRowStretch(row, stretch);
+        if (view->dirty() && grid->rowStretch(row) != stretch) grid->setRowStretch(row, stretch);
     }
     for (auto& [label, view] : fieldLabels_) {
+        if (!view->dirty()) continue;
         const bool visible = view->control().Visible();
         if (label->isHidden() == visible) label->setVisible(visible);
         if (label->isEnabled() != view->control().Enabled())
             label->setEnabled(view->control().Enabled());
     }
+    for (auto& view : views_)
+        if (view->dirty()) view->sync();
     for (auto& [menu, action] : actions_) {
         if (!action) continue;
         if (!action->isSeparator() && action->text() != QString::fromStdString(menu->Caption()))
@@ -448,6 +461,13 @@ void FormWindow::sync() {
         const QSize wanted(pixels(form_.Width()), pixels(form_.Height()));
         resize(wanted.expandedTo(sizeHint()).boundedTo(QSize(1400, 900)));
     }
+}
+
+void FormWindow::bringToFront() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
