@@ -27,25 +27,30 @@ class SubItemRef : public DispatchObject {
     SubItemRef(std::shared_ptr<ListItem> item, int index)
         : DispatchObject("ListSubItem"), item_(std::move(item)), index_(index) {
         addProperty(
-            "Text", [this] { return Variant(sub().Text); },
+            "Text", [this] { return Variant(read().Text); },
             [this](const Variant& v) { item_->setSubItems(index_, v.toString()); });
         addProperty(
-            "ToolTipText", [this] { return Variant(sub().ToolTipText); },
+            "ToolTipText", [this] { return Variant(read().ToolTipText); },
             [this](const Variant& v) { sub().ToolTipText = v.toString(); });
         addProperty(
-            "Tag", [this] { return Variant(sub().Tag); },
+            "Tag", [this] { return Variant(read().Tag); },
             [this](const Variant& v) { sub().Tag = v.toString(); });
         addProperty(
-            "ForeColor", [this] { return Variant(sub().ForeColor); },
+            "ForeColor", [this] { return Variant(read().ForeColor); },
             [this](const Variant& v) { sub().ForeColor = asInt(v); });
         addProperty(
-            "Bold", [this] { return Variant(sub().Bold); },
+            "Bold", [this] { return Variant(read().Bold); },
             [this](const Variant& v) { sub().Bold = v.toBool(); });
         addProperty("Index", [this] { return Variant(index_); });
     }
 
   private:
     ListSubItem& sub() { return item_->ListSubItems(index_); }
+    const ListSubItem& read() const {
+        static const ListSubItem kNone;
+        const ListSubItem* s = item_->subItem(index_);
+        return s ? *s : kNone;
+    }
     std::shared_ptr<ListItem> item_;
     int index_;
 };

@@ -68,6 +68,10 @@ class ListItem : public DispatchObject {
     void setSubItems(int index, std::string text);
     // Created on first use; taking it for writing counts as a change of the item.
     ListSubItem& ListSubItems(int index);
+    // For reading: nullptr when never written.
+    const ListSubItem* subItem(int index) const {
+        return index >= 1 && index <= subItemCount() ? &subItems_[index - 1] : nullptr;
+    }
     int subItemCount() const { return static_cast<int>(subItems_.size()); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event

@@ -60,11 +60,12 @@ void Binding::requestSync() {
     });
 }
 
-// Once the windows have been painted after the key and nothing more is queued.
+// Once the windows have been painted after the key; when more is queued, the sync that
+// follows reports instead.
 void Binding::reportKeyTime() {
     QTimer::singleShot(0, this, [this] {
         if (!keyClock_.isValid()) return;
-        if (syncQueued_ || !pendingKeys_.empty()) return reportKeyTime();
+        if (syncQueued_ || (!pendingKeys_.empty() && depth_ <= restingDepth())) return;
         std::cerr << "siq-gui: key " << timedKey_ << " shown in "
                   << static_cast<double>(keyClock_.nsecsElapsed()) / 1e6 << " ms\n";
         keyClock_.invalidate();
@@ -156,8 +157,8 @@ void Binding::sync() {
         window->sync();
         if (!window->isVisible()) window->show();
     }
-    for (auto& [form, loop] : modalLoops_)
-        if (!form->shown()) loop->quit();
+    for (auto& modal : modalLoops_)
+        if (!modal.form->shown()) modal.loop->quit();
     if (keyClock_.isValid()) reportKeyTime();
     forms::Form* active = forms::activeForm();
     if (!active) return;
@@ -215,7 +216,7 @@ void Binding::person(const std::function<void()>& action) {
         }
     }
     requestSync();  // what the action changed beyond the controls (focus, forms shown)
-    if (depth_ > 0) return;
+    if (depth_ > restingDepth()) return;
     if (!scripted_ && failure_) {
         // A screen lets nothing escape its error traps; this is the binding's own fault.
         try {
@@ -246,7 +247,8 @@ void Binding::sendKeys(std::string_view keys) {
 }
 
 void Binding::flushKeys(bool evenInAction) {
-    if ((depth_ > 0 && !evenInAction) || flushing_) return;  // after the action that sent them
+    // after the action that sent them (an action that showed a modal form waits in its loop)
+    if ((depth_ > restingDepth() && !evenInAction) || flushing_) return;
     Counter flushing(flushing_);
     while (!pendingKeys_.empty()) {
         const SentKey sent = takeSentKey(pendingKeys_);
@@ -295,11 +297,11 @@ void Binding::forgetInputs(const std::vector<QObject*>& widgets) {
 }
 
 void Binding::addModalLoop(forms::Form& form, QEventLoop& loop) {
-    modalLoops_.push_back({&form, &loop});
+    modalLoops_.push_back({&form, &loop, depth_});
 }
 
 void Binding::removeModalLoop(QEventLoop& loop) {
-    std::erase_if(modalLoops_, [&](const auto& entry) { return entry.second == &loop; });
+    std::erase_if(modalLoops_, [&](const auto& entry) { return entry.loop == &loop; });
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {

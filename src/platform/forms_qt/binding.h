@@ -95,7 +95,15 @@ class Binding : public QObject {
     void removeModalLoop(QEventLoop& loop);
 
   private:
-    std::vector<std::pair<forms::Form*, QEventLoop*>> modalLoops_;
+    // A modal loop runs inside the person's action that showed the form (at depth): actions
+    // in the loop are done when they are back at that depth.
+    struct ModalLoop {
+        forms::Form* form;
+        QEventLoop* loop;
+        int depth;
+    };
+    std::vector<ModalLoop> modalLoops_;
+    int restingDepth() const { return modalLoops_.empty() ? 0 : modalLoops_.back().depth; }
     forms::Form* activeShown_ = nullptr;
     const forms::Control* arrivedAt_ = nullptr;  // compared only, never used
     int flushing_ = 0;

@@ -423,11 +423,10 @@ class ListViewView : public ControlView {
                 int fore = item.ForeColor();
                 bool bold = item.Bold();
                 QString tip = qs(item.ToolTipText());
-                if (c > 0 && c <= item.subItemCount()) {
-                    auto& sub = const_cast<forms::ListItem&>(item).ListSubItems(c);
-                    if (sub.ForeColor >= 0) fore = sub.ForeColor;
-                    bold = bold || sub.Bold;
-                    if (!sub.ToolTipText.empty()) tip = qs(sub.ToolTipText);
+                if (const forms::ListSubItem* sub = c > 0 ? item.subItem(c) : nullptr) {
+                    if (sub->ForeColor >= 0) fore = sub->ForeColor;
+                    bold = bold || sub->Bold;
+                    if (!sub->ToolTipText.empty()) tip = qs(sub->ToolTipText);
                 }
                 const QColor color = fore >= 0 ? colorOf(fore) : plainText;
                 if (row->foreground(c).color() != color) row->setForeground(c, color);
