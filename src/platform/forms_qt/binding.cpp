@@ -363,6 +363,24 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A window waiting for an answer (shown modally over another) closes by Esc even when its
+// screen gave Esc no meaning: by its Cancel or Close button, else as by its close button.
+bool Binding::escapeCloses(forms::Form& form) const {
+    if (modalLoops_.size() < 2 || modalLoops_.back().form != &form) return false;
+    for (forms::Control* c : form.controls())
+        if (auto* b = dynamic_cast<forms::CommandButton*>(c); b && b->Cancel()) return false;
+    return true;  // the screen's own Cancel button takes Esc itself
+}
+
+void Binding::closeByEscape(forms::Form& form) {
+    for (const char* name : {"cmdCancel", "cmdClose"})
+        if (forms::Control* b = form.control(name); b && b->canFocus()) {
+            forms::input::click(*b);
+            return;
+        }
+    forms::input::close(form);
+}
+
 bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
     forms::Control& c = view.control();
     const int key = e->key();
@@ -398,6 +416,14 @@ bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
                           code == forms::vbKeyEscape ||
                           (code >= forms::vbKeyF1 && code <= forms::vbKeyF12);
         if (!ours) return false;
+    }
+    if (code == forms::vbKeyEscape && shift == 0 && escapeCloses(c.form())) {
+        forms::Form& f = c.form();
+        person([&] {
+            forms::input::key(c, code, shift);
+            if (f.shown() && forms::activeForm() == &f) closeByEscape(f);
+        });
+        return true;
     }
     const QString text = e->text();
     const bool printable =

@@ -87,6 +87,8 @@ class Binding : public QObject {
     bool routeMouse(ControlView& view, QObject* watched, QMouseEvent* e);
     void playKey(int shift, int code, const std::string& ch);
     void selectNumberOnArrival();
+    bool escapeCloses(forms::Form& form) const;
+    void closeByEscape(forms::Form& form);
     void reportKeyTime();
 
   public:
