@@ -66,6 +66,7 @@ bool menuBarWanted(const std::string& formName) {
 FormWindow::FormWindow(forms::Form& form, Binding& binding)
     : QWidget(nullptr, Qt::Window), form_(form), binding_(binding) {
     setObjectName(QString::fromStdString(form.Name()));
+    setWindowRole(objectName());  // which form a window shows, for tools on the display
     for (forms::Control* c : form.controls()) {
         if (auto view = makeView(*c)) {
             byControl_[c] = view.get();
