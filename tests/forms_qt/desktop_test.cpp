@@ -251,10 +251,11 @@ class DesktopTest : public QObject {
 
     // Nothing runs while nobody types: an idle window is neither synced nor painted again.
     void anIdleWindowIsLeftAlone() {
+        QApplication::setCursorFlashTime(0);  // a caret that blinks repaints its box
         EntryForm& f = shownEntry();
         f.txtFirst.setAlignment(1);
         f.txtSecond.setText("12.50");
-        QTest::qWait(100);
+        QTest::qWait(300);
         int paints = 0;
         QWidget* window = binding().windowFor(f, false);
         PaintCounter counter(paints);

@@ -41,9 +41,12 @@ bool isModifierKey(int key) {
 
 Binding::Binding() : timing_(qEnvironmentVariableIsSet("SIQ_DESKTOP_TIMING")) {
     currentBinding = this;
+    // Forms shown, hidden or closed by code (a modal loop ends with its form).
+    forms::setFormObserver([this](forms::Form&) { requestSync(); });
 }
 
 Binding::~Binding() {
+    forms::setFormObserver(nullptr);
     for (auto& [form, entry] : windows_) entry.window.reset();
     if (currentBinding == this) currentBinding = nullptr;
 }
