@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake make g++ libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev pkg-config ccache
-    libpq-dev postgresql postgresql-contrib libcairo2-dev fonts-dejavu-core qt6-base-dev xvfb)
+    libpq-dev postgresql postgresql-contrib libcairo2-dev fonts-dejavu-core qt6-base-dev
+    xvfb xdotool x11-utils openbox)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

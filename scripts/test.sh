@@ -6,6 +6,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# A display of our own for the desktop tests (keys through a real X server, a window manager
+# for focus and raising as on a desktop); stopped when the script ends.
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+    display=:$((90 + RANDOM % 400))
+    Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true' EXIT
+fi
 for kind in plain asan; do
     dir=build-$kind
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -1,7 +1,9 @@
-// siq-gui [WORKSPACE]: the component on the desktop. Opens the application folder WORKSPACE
-// (made as a demo workspace when it has no database yet; default /tmp/siq-demo) on the database
-// its siq.conf names in Database= (else its shop.db), sets the caller
-// context as any host does and calls Show through the component's ProgID.
+// siq-gui [--kind KIND] [WORKSPACE]: the component on the desktop. Opens the application folder
+// WORKSPACE (made as a demo workspace when it has no database yet; default /tmp/siq-demo) on the
+// database its siq.conf names in Database= (else its shop.db), sets the caller context as any
+// host does and calls Show through the component's ProgID. KIND is the kind of document the
+// register lists (strInvoiceType: Q, RA, RB, CA, CR); without it the person chooses in a small
+// window, and chooses again each time the register closes.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "demo/demo_database.h"
 #include "entry/component.h"
+#include "kind_chooser.h"
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr const char* kProgId = "q7tx2045.clsSIQuotation";
 
-int run(const std::string& folder) {
+int run(const std::string& folder, std::string kind) {
     siq::forms_qt::Desktop desktop;  // first: without a display there is nothing to do
     siq::setAppFolder(folder);
     ::setenv("SIQ_APP_DIR", folder.c_str(), 1);
@@ -44,14 +47,24 @@ int run(const std::string& folder) {
     siq::forms::HostScope scope(desktop.host());
     auto connection = std::make_shared<siq::ado::Connection>();
     connection->Open(server.empty() ? "sqlite:" + (fs::path(folder) / "shop.db").string() : server);
-    auto component = siq::CreateObject(kProgId);
-    // The demo shop's caller context: shop, user, company, financial year, interface, today,
-    // the key configured in the workspace's siq.conf.
-    siq::script::applyWorkspaceDefaults(*component, connection);
-    component->callv("Show");
-    const int status = desktop.exec();
-    siq::forms::unloadAll();
-    component.reset();
+    const bool choosing = kind.empty();
+    int status = 0;
+    while (true) {
+        if (choosing) {
+            auto chosen = siq::gui::chooseKind(kind.empty() ? "Q" : kind);
+            if (!chosen) break;
+            kind = *chosen;
+        }
+        auto component = siq::CreateObject(kProgId);
+        // The demo shop's caller context: shop, user, company, financial year, interface,
+        // today, the key configured in the workspace's siq.conf; then the kind, before Show.
+        siq::script::applyWorkspaceDefaults(*component, connection);
+        component->put("strInvoiceType", siq::Variant(kind));
+        component->callv("Show");
+        status = desktop.exec();
+        siq::forms::unloadAll();
+        if (!choosing || status != 0) break;
+    }
     connection->Close();
     return status;
 }
@@ -59,13 +72,28 @@ int run(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("-"))) {
-        std::cerr << "usage: siq-gui [WORKSPACE]\n";
+    std::string kind, folderArg;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--kind" && i + 1 < argc) {
+            kind = argv[++i];
+            usage = usage || !siq::gui::knownKind(kind);
+        } else if (!arg.starts_with("-") && folderArg.empty()) {
+            folderArg = arg;
+        } else {
+            usage = true;
+        }
+    }
+    if (usage) {
+        std::cerr << "usage: siq-gui [--kind KIND] [WORKSPACE]\n  KIND:";
+        for (const auto& k : siq::gui::documentKinds()) std::cerr << " " << k.code;
+        std::cerr << "\n";
         return 2;
     }
-    const std::string folder = fs::absolute(argc == 2 ? argv[1] : "/tmp/siq-demo").string();
+    const std::string folder = fs::absolute(folderArg.empty() ? "/tmp/siq-demo" : folderArg).string();
     try {
-        return run(folder);
+        return run(folder, kind);
     } catch (const siq::AutomationError& e) {
         std::cerr << "siq-gui: " << e.description() << "\n";
     } catch (const std::exception& e) {

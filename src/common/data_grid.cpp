@@ -22,7 +22,9 @@ constexpr int kFirstColumnWidth = 960;
 constexpr int kScrollBarAllowance = 315;
 constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
 
-std::string cellText(const Variant& value, bool amount) {
+}  // namespace
+
+std::string gridCellText(const Variant& value, bool amount) {
     if (amount) {
         const VarType t = value.type();
         if (t == VarType::Double || t == VarType::Int)
@@ -32,8 +34,6 @@ std::string cellText(const Variant& value, bool amount) {
     if (const std::string* s = value.asString()) return std::string(trimBlanks(*s));
     return std::string(trimBlanks(value.toString()));
 }
-
-}  // namespace
 
 std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
                              const std::string& statement, GridFillOptions options) {
@@ -57,7 +57,7 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     std::vector<std::string> cells;
     for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read)
         for (int c = 0; c < cols; ++c) {
-            cells.push_back(cellText(rs->valueAt(c), c == options.amountColumn));
+            cells.push_back(gridCellText(rs->valueAt(c), c == options.amountColumn));
             longest[c] = std::max(longest[c], cells.back().size());
         }
     const int records = static_cast<int>(cells.size() / std::max(cols, 1));

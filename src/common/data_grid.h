@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+namespace siq {
+class Variant;
+}
 namespace siq::ado {
 class Connection;
 }
@@ -24,6 +27,9 @@ struct GridFillOptions {
     int amountColumn = -1;
     int maxRecords = -1;
 };
+
+// One cell as a fill shows it: the text trimmed, or an amount as "#0.00##".
+std::string gridCellText(const Variant& value, bool amount);
 
 // Clears the grid to its header row and one empty row, then runs the statement and fills one
 // row per record: trimmed texts, the amount "#0.00##" and right-aligned. Returns the length

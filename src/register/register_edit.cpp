@@ -14,6 +14,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "register/FrmMaster.h"
+#include "register/register_grid.h"
 #include "register/register_internal.h"
 #include "register/register_rights.h"
 #include "suite/user_auditing.h"
@@ -32,6 +33,10 @@ std::string text(const Variant& v) {
 
 double number(const Variant& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
+}
+
+std::string readOnlyNote(const std::string& reason) {
+    return " (read only: " + reason + ")";
 }
 
 }  // namespace
@@ -57,8 +62,11 @@ void FrmMaster::CmdEdit_Click() {
                     .toString()) == 1) {
             inform("Entry already processed,Can't Edit");
             editor.cmdOk.setEnabled(false);
+            editor.setCaption(editor.Caption() + readOnlyNote("processed"));
         }
         FillEditorHeader(editor, id);
+        // Nothing can be changed: the keys go to Cancel, not to a box that takes no edit.
+        if (!editor.cmdOk.Enabled()) focusIfPossible(editor.cmdCancel);
         editor.Show(forms::vbModal);
         ApplySelectionColour();
     });
@@ -120,8 +128,12 @@ void FrmMaster::FillEditorHeader(editor::frmINV& ed, const std::string& id) {
     PopulateExpiries(ed, id);
 
     const int row = flexMaster.Row();
-    if (flexMaster.TextMatrix(row, 5) == "Yes" || flexMaster.TextMatrix(row, 6) == "Yes")
-        ed.cmdOk.setEnabled(false);
+    // The clerk is told why a document opens for reading only, in the editor's caption.
+    std::string readOnly;
+    if (flexMaster.TextMatrix(row, kCancelledColumn) == "Yes")
+        readOnly = "cancelled";
+    else if (flexMaster.TextMatrix(row, kFinishedColumn) == "Yes")
+        readOnly = "finished";
     auto despatched = ctx.adocon->Execute(
         "select count(despatch) from losSIQuotationDetail where  despatch=1 and idInvoiceid='" +
         id + "' and idshopid=" + shopId());
@@ -145,8 +157,13 @@ void FrmMaster::FillEditorHeader(editor::frmINV& ed, const std::string& id) {
     if (finished) ed.chktransFinished.setValue(1);
     const double futureDays =
         val(objDB_->returnFieldFrom("ashops", "futureint", " shopid=" + shopId()).toString());
-    if (tooRecentToDelete(formatDate(date, "yyyy/mm/dd"), ctx.ProcessDate, futureDays))
+    if (readOnly.empty() &&
+        tooRecentToDelete(formatDate(date, "yyyy/mm/dd"), ctx.ProcessDate, futureDays))
+        readOnly = "the shop holds its last " + numberToText(futureDays) + " days";
+    if (!readOnly.empty() && ed.cmdOk.Enabled()) {
         ed.cmdOk.setEnabled(false);
+        ed.setCaption(ed.Caption() + readOnlyNote(readOnly));
+    }
 }
 
 void FrmMaster::PopulateItemDetails(editor::frmINV& ed, const std::string& id) {

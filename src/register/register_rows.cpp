@@ -30,20 +30,21 @@ void updateRegisterRow(forms::FlexGrid& grid, ado::Connection& conn,
     auto rs = conn.Execute(registerRowStatement(listStatement, condition));
     if (!rs || rs->Eof()) return;
     const int fields = std::min(rs->FieldCount(), grid.Cols());
+    // As the grid's fill shows a row: "116.60" beside "950.00", not "116.6".
+    auto cell = [&](int c) { return gridCellText(rs->valueAt(c), c == kAmountColumn); };
     if (mode == "E") {
-        for (int c = 0; c < fields; ++c)
-            grid.setTextMatrix(grid.Row(), c, rs->valueAt(c).toString());
+        for (int c = 0; c < fields; ++c) grid.setTextMatrix(grid.Row(), c, cell(c));
         return;
     }
     int row;
     if (onlyTheEmptyRow(grid)) {
         row = grid.FixedRows();
-        for (int c = 0; c < fields; ++c) grid.setTextMatrix(row, c, rs->valueAt(c).toString());
+        for (int c = 0; c < fields; ++c) grid.setTextMatrix(row, c, cell(c));
     } else {
         std::string line;
         for (int c = 0; c < rs->FieldCount(); ++c) {
             if (c > 0) line += '\t';
-            line += rs->valueAt(c).toString();
+            line += cell(c);
         }
         grid.AddItem(line);
         row = grid.Rows() - 1;

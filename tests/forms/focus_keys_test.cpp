@@ -190,6 +190,15 @@ TEST(Keys, EnterClicksTheDefaultButtonEscTheCancelButton) {
     EXPECT_EQ(keyPresses, 2);
 }
 
+TEST(Keys, EscIsTheCancelButtonsEvenWithTheFocusOnAButton) {
+    SampleForm f;
+    f.cmdOk.setCancel(true);
+    f.cmdOk.setEnabled(true);
+    f.take();
+    input::key(f.cmdOk, vbKeyEscape);
+    EXPECT_EQ(f.take(), (Log{"cmdOk.GotFocus", "cmdOk.Click"}));
+}
+
 TEST(Input, ClickFocusesThenClicksAndCheckBoxToggles) {
     SampleForm f;
     f.take();

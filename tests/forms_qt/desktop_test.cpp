@@ -20,6 +20,18 @@ using namespace siq::forms;
 
 namespace {
 
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+  private:
+    int& paints_;
+};
+
 // A small screen: three boxes where Enter moves on (as the screens do it), a list, a button.
 class EntryForm : public Form {
   public:
@@ -38,6 +50,7 @@ class EntryForm : public Form {
         lvwLines.ColumnHeaders.Add(-1, "", "Item", 1500);
         lvwLines.ColumnHeaders.Add(-1, "", "Qty", 900, lvwColumnRight);
         lvwLines.ItemClick = [this](ListItem& item) { clicked = item.Index(); };
+        lvwLines.MouseUp = [this](int button, int, float, float) { lastButtonUp = button; };
         cmdGo.setCaption("&Go");
         cmdGo.Click = [this] {
             if (onGo) onGo();
@@ -51,7 +64,24 @@ class EntryForm : public Form {
     CommandButton cmdGo{*this, "cmdGo"};
     int clicked = 0;
     int goClicks = 0;
+    int lastButtonUp = 0;
     std::function<void()> onGo;
+};
+
+// Shown modally: Enter in a box moves on, as the screens' own boxes do.
+class ModalEntryForm : public Form {
+  public:
+    ModalEntryForm() : Form("ModalEntryForm") {
+        for (TextBox* box : {&txtA, &txtB})
+            box->KeyPress = [](int& key) {
+                if (key == vbKeyReturn) {
+                    key = 0;
+                    sendKeys("{TAB}");
+                }
+            };
+    }
+    TextBox txtA{*this, "txtA"};
+    TextBox txtB{*this, "txtB"};
 };
 
 class DialogForm : public Form {
@@ -217,6 +247,92 @@ class DesktopTest : public QObject {
         QCOMPARE(f.lvwLines.SelectedItem()->Index(), 1);
         binding().sync();
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+    }
+
+    // Nothing runs while nobody types: an idle window is neither synced nor painted again.
+    void anIdleWindowIsLeftAlone() {
+        QApplication::setCursorFlashTime(0);  // a caret that blinks repaints its box
+        EntryForm& f = shownEntry();
+        f.txtFirst.setAlignment(1);
+        f.txtSecond.setText("12.50");
+        QTest::qWait(300);
+        int paints = 0;
+        QWidget* window = binding().windowFor(f, false);
+        PaintCounter counter(paints);
+        for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(&counter);
+        window->installEventFilter(&counter);
+        QTest::qWait(500);
+        QVERIFY2(paints < 3, qPrintable(QString("%1 paints while idle").arg(paints)));
+    }
+
+    // What the screens change by code shows without any action of the person's.
+    void widgetsFollowTheControlsChanges() {
+        EntryForm& f = shownEntry();
+        auto* tree = qobject_cast<QTreeWidget*>(widgetOf(f.lvwLines));
+        auto* second = qobject_cast<QLineEdit*>(widgetOf(f.txtSecond));
+        f.txtSecond.setText("116.60");
+        f.lvwLines.ListItems.Add(-1, "", "Rice").setSubItems(1, "2.000");
+        QTRY_COMPARE(second->text(), QString("116.60"));
+        QTRY_COMPARE(tree->topLevelItemCount(), 1);
+        f.lvwLines.ListItems.Item(1).setSubItems(1, "3.000");
+        f.lvwLines.ListItems.Item(1).setText("Tea");
+        f.lvwLines.ColumnHeaders.Item(2).setText("Quantity");
+        QTRY_COMPARE(tree->topLevelItem(0)->text(1), QString("3.000"));
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("Tea"));
+        QCOMPARE(tree->headerItem()->text(1), QString("Quantity"));
+    }
+
+    void altAndTheUnderlinedLetterPressesTheButton() {
+        EntryForm& f = shownEntry();
+        QTest::keyClick(widgetOf(f.txtFirst), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(f.goClicks, 1);
+    }
+
+    // The keys a screen sends (Enter moving on) are played in a window shown modally too,
+    // while the action that showed it still waits.
+    void enterMovesOnInAWindowShownModally() {
+        EntryForm& owner = shownEntry();
+        Control* focusAfterEnter = nullptr;
+        owner.onGo = [&] {
+            auto& dialog = get<ModalEntryForm>();
+            QTimer::singleShot(0, [&] {
+                QTest::keyClick(widgetOf(dialog.txtA), Qt::Key_Return);
+                QTest::qWait(50);
+                focusAfterEnter = dialog.ActiveControl();
+                unload(dialog);
+            });
+            dialog.Show(vbModal);
+        };
+        QTest::keyClick(widgetOf(owner.txtFirst), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(owner.goClicks == 1);
+        QVERIFY(focusAfterEnter != nullptr);
+        QCOMPARE(focusAfterEnter->Name(), std::string("txtB"));
+    }
+
+    // Arriving in a box that holds a number selects it: what the person types replaces it.
+    void typingOverANumberReplacesIt() {
+        EntryForm& f = shownEntry();
+        f.txtSecond.setText("1");
+        QTest::keyClick(widgetOf(f.txtFirst), Qt::Key_Tab);  // to txtThird
+        QTest::keyClick(widgetOf(f.txtThird), Qt::Key_Tab);  // to txtSecond, "1"
+        QTest::qWait(20);
+        QCOMPARE(f.ActiveControl(), &f.txtSecond);
+        QTest::keyClicks(widgetOf(f.txtSecond), "2");
+        QCOMPARE(f.txtSecond.Text(), std::string("2"));
+        QTest::keyClicks(widgetOf(f.txtSecond), "5");
+        QTest::keyClick(widgetOf(f.txtSecond), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widgetOf(f.txtSecond), "7");
+        QCOMPARE(f.txtSecond.Text(), std::string("7"));
+    }
+
+    void menuKeyIsTheRightButton() {
+        EntryForm& f = shownEntry();
+        f.lvwLines.ListItems.Add(-1, "", "Rice");
+        QTest::keyClick(widgetOf(f.lvwLines), Qt::Key_Menu);
+        QCOMPARE(f.lastButtonUp, vbRightButton);
+        f.lastButtonUp = 0;
+        QTest::keyClick(widgetOf(f.lvwLines), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(f.lastButtonUp, vbRightButton);
     }
 
     void pointerIsTheHourglassDuringALongAction() {

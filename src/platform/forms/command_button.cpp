@@ -1,5 +1,7 @@
 #include "platform/forms/command_button.h"
 
+#include <utility>
+
 namespace siq::forms {
 
 CommandButton::CommandButton(Form& form, std::string name)
@@ -27,8 +29,9 @@ void CommandButton::setDefault(bool b) {
     if (b)
         for (Control* c : form().controls())
             if (auto* other = dynamic_cast<CommandButton*>(c); other && other != this)
-                other->default_ = false;
+                if (std::exchange(other->default_, false)) other->notify("Default");
     default_ = b;
+    notify("Default");
 }
 
 void CommandButton::setCancel(bool b) {

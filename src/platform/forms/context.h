@@ -1,5 +1,6 @@
 #pragma once
 // The per-thread state of the forms layer (internal to platform/forms).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct FormsContext {
     std::unique_ptr<HeadlessHost> defaultHost;
     int actionDepth = 0;  // nesting of simulated input actions
     int pointer = 0;
+    std::function<void(Form&)> formObserver;  // see setFormObserver
 
     FormsContext();
     ~FormsContext();

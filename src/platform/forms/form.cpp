@@ -46,6 +46,16 @@ class ControlList : public DispatchObject {
 };
 }  // namespace
 
+namespace {
+void tellObserver(Form& form) {
+    if (auto* ctx = contextIfAlive(); ctx && ctx->formObserver) ctx->formObserver(form);
+}
+}  // namespace
+
+void setFormObserver(std::function<void(Form&)> observer) {
+    context().formObserver = std::move(observer);
+}
+
 Form::Form(std::string name) : DispatchObject(name), name_(std::move(name)), caption_(name_) {
     addProperty("Name", [this] { return Variant(name_); });
     addProperty(
@@ -117,6 +127,7 @@ Form::~Form() {
 
 void Form::setCaption(std::string caption) {
     caption_ = std::move(caption);
+    tellObserver(*this);
 }
 void Form::setTag(std::string tag) {
     tag_ = std::move(tag);
@@ -190,6 +201,7 @@ void Form::Show(int modal) {
     Form* below = ctx.active;
     std::shared_ptr<Form> keepBelow = below ? below->keepAlive() : nullptr;
     visible_ = true;
+    tellObserver(*this);
     if (ctx.active != this) {
         if (below) below->raiseDeactivate();
         ctx.active = this;
@@ -207,6 +219,7 @@ void Form::Show(int modal) {
 
 void Form::Hide() {
     visible_ = false;
+    tellObserver(*this);
     if (auto* ctx = contextIfAlive(); ctx && ctx->active == this) ctx->active = nullptr;
 }
 
@@ -300,6 +313,7 @@ void Form::markUnloaded() {
     loaded_ = false;
     visible_ = false;
     activeControl_ = nullptr;
+    tellObserver(*this);
 }
 
 void Form::raiseActivate() {

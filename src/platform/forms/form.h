@@ -137,4 +137,8 @@ class Form : public DispatchObject {
     std::vector<Control*> tabOrder_;
 };
 
+// Told when a form of this thread is shown, hidden, unloaded or given a new caption, for a
+// desktop binding to follow (one observer per thread; an empty function removes it).
+void setFormObserver(std::function<void(Form&)> observer);
+
 }  // namespace siq::forms

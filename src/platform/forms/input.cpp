@@ -263,8 +263,9 @@ bool key(Control& c, int keyCode, int shift) {
             Control* next = f.nextInTabOrder(&c, (shift & vbShiftMask) != 0);
             return next ? f.moveFocus(next) : true;
         }
+        // Enter on a button is that button's; Esc is the Cancel button's wherever the focus is.
         const bool onButton = dynamic_cast<CommandButton*>(&c) != nullptr;
-        if (!onButton && (keyCode == vbKeyReturn || keyCode == vbKeyEscape) &&
+        if (((keyCode == vbKeyReturn && !onButton) || keyCode == vbKeyEscape) &&
             !(shift & vbCtrlMask))
             if (CommandButton* b = buttonWith(f, keyCode == vbKeyReturn)) {
                 b->raiseClick();

@@ -26,8 +26,8 @@ bool rightClick(Control& c);
 // gives a character (Enter 13, Esc 27, Backspace 8, printable; with ctrl Enter gives 10 and a
 // letter its code - 64), KeyUp. The form sees each first when its KeyPreview is on; a
 // handler setting the key to 0 drops it. Tab (9) moves the focus (shift: backwards).
-// Enter on a form with a Default button (Esc: Cancel button) clicks that button instead,
-// unless the focus is on a button. Space or Enter on a button clicks it. Text boxes and
+// Enter on a form with a Default button clicks that button instead, unless the focus is on a
+// button; Esc on a form with a Cancel button clicks it wherever the focus is. Space or Enter on a button clicks it. Text boxes and
 // editable combos edit their text (Change); grids and list views move the selection on
 // Up/Down/Home/End (RowColChange/SelChange; ItemClick).
 // shift: vbShiftMask, vbCtrlMask, vbAltMask.

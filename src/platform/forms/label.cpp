@@ -33,6 +33,7 @@ void Label::setAutoSize(bool b) {
 }
 void Label::setWordWrap(bool b) {
     wordWrap_ = b;
+    notify("WordWrap");
 }
 
 }  // namespace siq::forms

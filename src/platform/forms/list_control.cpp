@@ -202,6 +202,7 @@ ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, std::move(n
 void ComboBox::setStyle(int style) {
     if (style < 0 || style > 2) fail(ctlerr::InvalidPropertyValue, "Invalid property value");
     style_ = style;
+    notify("Style");
 }
 void ComboBox::setLocked(bool b) {
     locked_ = b;

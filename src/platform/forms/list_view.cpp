@@ -27,25 +27,30 @@ class SubItemRef : public DispatchObject {
     SubItemRef(std::shared_ptr<ListItem> item, int index)
         : DispatchObject("ListSubItem"), item_(std::move(item)), index_(index) {
         addProperty(
-            "Text", [this] { return Variant(sub().Text); },
+            "Text", [this] { return Variant(read().Text); },
             [this](const Variant& v) { item_->setSubItems(index_, v.toString()); });
         addProperty(
-            "ToolTipText", [this] { return Variant(sub().ToolTipText); },
+            "ToolTipText", [this] { return Variant(read().ToolTipText); },
             [this](const Variant& v) { sub().ToolTipText = v.toString(); });
         addProperty(
-            "Tag", [this] { return Variant(sub().Tag); },
+            "Tag", [this] { return Variant(read().Tag); },
             [this](const Variant& v) { sub().Tag = v.toString(); });
         addProperty(
-            "ForeColor", [this] { return Variant(sub().ForeColor); },
+            "ForeColor", [this] { return Variant(read().ForeColor); },
             [this](const Variant& v) { sub().ForeColor = asInt(v); });
         addProperty(
-            "Bold", [this] { return Variant(sub().Bold); },
+            "Bold", [this] { return Variant(read().Bold); },
             [this](const Variant& v) { sub().Bold = v.toBool(); });
         addProperty("Index", [this] { return Variant(index_); });
     }
 
   private:
     ListSubItem& sub() { return item_->ListSubItems(index_); }
+    const ListSubItem& read() const {
+        static const ListSubItem kNone;
+        const ListSubItem* s = item_->subItem(index_);
+        return s ? *s : kNone;
+    }
     std::shared_ptr<ListItem> item_;
     int index_;
 };
@@ -61,15 +66,45 @@ ColumnHeader::ColumnHeader() : DispatchObject("ColumnHeader") {
     addProperty("Key", [this] { return Variant(key_); });
     addProperty(
         "Width", [this] { return Variant(width_); },
-        [this](const Variant& v) { width_ = asInt(v); });
+        [this](const Variant& v) { setWidth(asInt(v)); });
     addProperty(
         "Alignment", [this] { return Variant(alignment_); },
-        [this](const Variant& v) { alignment_ = asInt(v); });
+        [this](const Variant& v) { setAlignment(asInt(v)); });
     addProperty(
         "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { tag_ = v.toString(); });
 }
 
+void ColumnHeader::setText(std::string text) {
+    text_ = std::move(text);
+    if (list_) list_->itemsChanged();
+}
+void ColumnHeader::setWidth(int width) {
+    width_ = width;
+    if (list_) list_->itemsChanged();
+}
+void ColumnHeader::setAlignment(int a) {
+    alignment_ = a;
+    if (list_) list_->itemsChanged();
+}
+
 // --- ListItem
+
+void ListItem::setText(std::string text) {
+    text_ = std::move(text);
+    if (list_) list_->itemsChanged();
+}
+void ListItem::setToolTipText(std::string t) {
+    toolTipText_ = std::move(t);
+    if (list_) list_->itemsChanged();
+}
+void ListItem::setForeColor(int c) {
+    foreColor_ = c;
+    if (list_) list_->itemsChanged();
+}
+void ListItem::setBold(bool b) {
+    bold_ = b;
+    if (list_) list_->itemsChanged();
+}
 
 void ListItem::setKey(std::string key) {
     if (!key.empty() && list_) {
@@ -93,6 +128,7 @@ void ListItem::setSubItems(int index, std::string text) {
 ListSubItem& ListItem::ListSubItems(int index) {
     if (index < 1) outOfBounds(typeName());
     if (index > subItemCount()) subItems_.resize(index);
+    if (list_) list_->itemsChanged();
     return subItems_[index - 1];
 }
 
@@ -110,7 +146,7 @@ void ListItem::setSelected(bool b) {
 
 void ListItem::setColumn(int c, std::string text) {
     if (c == 0)
-        text_ = std::move(text);
+        setText(std::move(text));
     else
         setSubItems(c, std::move(text));
 }
@@ -118,7 +154,7 @@ void ListItem::setColumn(int c, std::string text) {
 ListItem::ListItem() : DispatchObject("ListItem") {
     addProperty(
         "Text", [this] { return Variant(text_); },
-        [this](const Variant& v) { text_ = v.toString(); });
+        [this](const Variant& v) { setText(v.toString()); });
     addProperty("Index", [this] { return Variant(index_); });
     addProperty(
         "Key", [this] { return Variant(key_); },
@@ -142,7 +178,7 @@ ListItem::ListItem() : DispatchObject("ListItem") {
         [this](const Variant& v) { setSelected(v.toBool()); });
     addProperty(
         "ToolTipText", [this] { return Variant(toolTipText_); },
-        [this](const Variant& v) { toolTipText_ = v.toString(); });
+        [this](const Variant& v) { setToolTipText(v.toString()); });
     addProperty(
         "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { tag_ = v.toString(); });
     addProperty(
@@ -150,10 +186,10 @@ ListItem::ListItem() : DispatchObject("ListItem") {
         [this](const Variant& v) { checked_ = v.toBool(); });
     addProperty(
         "ForeColor", [this] { return Variant(foreColor_); },
-        [this](const Variant& v) { foreColor_ = asInt(v); });
+        [this](const Variant& v) { setForeColor(asInt(v)); });
     addProperty(
         "Bold", [this] { return Variant(bold_); },
-        [this](const Variant& v) { bold_ = v.toBool(); });
+        [this](const Variant& v) { setBold(v.toBool()); });
 }
 
 // --- ColumnHeaderCollection
@@ -197,21 +233,29 @@ ColumnHeader& ColumnHeaderCollection::Add(int index, std::string key, std::strin
     c->text_ = std::move(text);
     c->width_ = width;
     c->alignment_ = alignment;
+    c->list_ = &list_;
     columns_.insert(columns_.begin() + (index - 1), c);
     for (size_t i = 0; i < columns_.size(); ++i) columns_[i]->index_ = static_cast<int>(i) + 1;
+    list_.itemsChanged();
     return *c;
 }
 
 void ColumnHeaderCollection::Remove(int index) {
     if (index < 1 || index > Count()) outOfBounds(typeName());
     columns_[index - 1]->index_ = 0;
+    columns_[index - 1]->list_ = nullptr;
     columns_.erase(columns_.begin() + (index - 1));
     for (size_t i = 0; i < columns_.size(); ++i) columns_[i]->index_ = static_cast<int>(i) + 1;
+    list_.itemsChanged();
 }
 
 void ColumnHeaderCollection::Clear() {
-    for (auto& c : columns_) c->index_ = 0;
+    for (auto& c : columns_) {
+        c->index_ = 0;
+        c->list_ = nullptr;
+    }
     columns_.clear();
+    list_.itemsChanged();
 }
 
 ColumnHeader& ColumnHeaderCollection::Item(int index) const {
@@ -286,6 +330,7 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
     // As the original: the first item of an empty list becomes the selected one.
     if (!list_.SelectedItem()) list_.setSelectedItem(item.get());
     if (list_.Sorted()) list_.sortNow();
+    list_.itemsChanged();
     return *item;
 }
 

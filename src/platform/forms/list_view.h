@@ -28,16 +28,17 @@ class ColumnHeader : public DispatchObject {
     int Index() const { return index_; }
     const std::string& Key() const { return key_; }
     const std::string& Text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     int Width() const { return width_; }
-    void setWidth(int width) { width_ = width; }
+    void setWidth(int width);
     int Alignment() const { return alignment_; }  // lvwColumnLeft, lvwColumnRight, lvwColumnCenter
-    void setAlignment(int a) { alignment_ = a; }
+    void setAlignment(int a);
     const std::string& Tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
   private:
     friend class ColumnHeaderCollection;
+    ListView* list_ = nullptr;
     int index_ = 0;
     std::string key_, text_, tag_;
     int width_ = 1440;
@@ -61,24 +62,29 @@ class ListItem : public DispatchObject {
     const std::string& Key() const { return key_; }
     void setKey(std::string key);
     const std::string& Text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     // Sub-items are 1-based; reading one never written gives "".
     const std::string& SubItems(int index) const;
     void setSubItems(int index, std::string text);
-    ListSubItem& ListSubItems(int index);  // created on first use
+    // Created on first use; taking it for writing counts as a change of the item.
+    ListSubItem& ListSubItems(int index);
+    // For reading: nullptr when never written.
+    const ListSubItem* subItem(int index) const {
+        return index >= 1 && index <= subItemCount() ? &subItems_[index - 1] : nullptr;
+    }
     int subItemCount() const { return static_cast<int>(subItems_.size()); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event
     const std::string& ToolTipText() const { return toolTipText_; }
-    void setToolTipText(std::string t) { toolTipText_ = std::move(t); }
+    void setToolTipText(std::string t);
     const std::string& Tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool Checked() const { return checked_; }
     void setChecked(bool b) { checked_ = b; }
     int ForeColor() const { return foreColor_; }
-    void setForeColor(int c) { foreColor_ = c; }
+    void setForeColor(int c);
     bool Bold() const { return bold_; }
-    void setBold(bool b) { bold_ = b; }
+    void setBold(bool b);
     // Column c: 0 the item's text, 1.. sub-items.
     const std::string& column(int c) const { return c == 0 ? text_ : SubItems(c); }
     void setColumn(int c, std::string text);
@@ -185,8 +191,9 @@ class ListView : public Control {
     void setCell(int row, int col, const Variant& value) override;
     int itemCount() const override { return ListItems.Count(); }
 
-    // Used by the collections.
+    // Used by the collections: an item or column was added, removed or changed.
     void itemRemoved(ListItem* item);
+    void itemsChanged() { notify("ListItems"); }
     void sortNow();
 
   private:

@@ -89,6 +89,7 @@ void TextBox::setMaxLength(int n) {
 }
 void TextBox::setMultiLine(bool b) {
     multiLine_ = b;
+    notify("MultiLine");
 }
 void TextBox::setAlignment(int a) {
     alignment_ = a;
@@ -96,6 +97,7 @@ void TextBox::setAlignment(int a) {
 }
 void TextBox::setPasswordChar(std::string c) {
     passwordChar_ = std::move(c);
+    notify("PasswordChar");
 }
 
 bool TextBox::typeCharacter(int keyAscii) {

@@ -1,9 +1,9 @@
 #include "platform/forms_qt/binding.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QTimer>
 #include <iostream>
@@ -39,18 +39,47 @@ bool isModifierKey(int key) {
 
 }  // namespace
 
-Binding::Binding() {
+Binding::Binding() : timing_(qEnvironmentVariableIsSet("SIQ_DESKTOP_TIMING")) {
     currentBinding = this;
-    // The windows follow the forms whenever the toolkit is about to wait for the person.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (!syncing_) sync();
-        });
+    // Forms shown, hidden or closed by code (a modal loop ends with its form).
+    forms::setFormObserver([this](forms::Form&) { requestSync(); });
 }
 
 Binding::~Binding() {
+    forms::setFormObserver(nullptr);
     for (auto& [form, entry] : windows_) entry.window.reset();
     if (currentBinding == this) currentBinding = nullptr;
+}
+
+void Binding::requestSync() {
+    if (syncQueued_) return;
+    syncQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncQueued_ = false;
+        if (syncing_) return;
+        sync();
+        if (quitWhenNoneShown_ && depth_ == 0 && modalLoops_.empty() && !anyShown())
+            QApplication::quit();
+    });
+}
+
+// Once the windows have been painted after the key; when more is queued, the sync that
+// follows reports instead.
+void Binding::reportKeyTime() {
+    QTimer::singleShot(0, this, [this] {
+        if (!keyClock_.isValid()) return;
+        if (syncQueued_ || (!pendingKeys_.empty() && depth_ <= restingDepth())) return;
+        std::cerr << "siq-gui: key " << timedKey_ << " shown in "
+                  << static_cast<double>(keyClock_.nsecsElapsed()) / 1e6 << " ms\n";
+        keyClock_.invalidate();
+    });
+}
+
+void Binding::changed(const forms::Control& control) {
+    if (ControlView* view = viewOf(control)) {
+        view->markDirty();
+        requestSync();
+    }
 }
 
 Binding* Binding::current() {
@@ -82,8 +111,41 @@ void Binding::prune() {
     }
 }
 
+namespace {
+
+// "12", "116.60", "-3.5": a box a person types a number into.
+bool holdsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    bool digit = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9')
+            digit = true;
+        else if (!(ch == '.' || ch == ',' || (i == 0 && ch == '-')))
+            return false;
+    }
+    return digit;
+}
+
+}  // namespace
+
+// A number box the focus has just come to holds its whole number selected, so what the
+// person types replaces it (unless the screen placed the caret itself).
+void Binding::selectNumberOnArrival() {
+    forms::Form* form = forms::activeForm();
+    forms::Control* c = form ? form->ActiveControl() : nullptr;
+    if (c == arrivedAt_) return;
+    arrivedAt_ = c;
+    auto* box = dynamic_cast<forms::TextBox*>(c);
+    if (scripted_ || !box || box->MultiLine() || box->Locked() || box->SelLength() > 0 ||
+        box->SelStart() > 0 || !holdsNumber(box->Text()))
+        return;
+    box->setSelLength(static_cast<int>(box->Text().size()));
+}
+
 void Binding::sync() {
     Counter guard(syncing_);
+    selectNumberOnArrival();
     prune();
     for (forms::Form* form : forms::loadedForms()) {
         auto keep = form->keepAlive();
@@ -98,8 +160,9 @@ void Binding::sync() {
         window->sync();
         if (!window->isVisible()) window->show();
     }
-    for (auto& [form, loop] : modalLoops_)
-        if (!form->shown()) loop->quit();
+    for (auto& modal : modalLoops_)
+        if (!modal.form->shown()) modal.loop->quit();
+    if (keyClock_.isValid()) reportKeyTime();
     forms::Form* active = forms::activeForm();
     if (!active) return;
     auto found = windows_.find(active);
@@ -107,8 +170,7 @@ void Binding::sync() {
     FormWindow* window = found->second.window.get();
     if (activeShown_ != active) {
         activeShown_ = active;
-        window->raise();
-        window->activateWindow();
+        window->bringToFront();
     }
     if (forms::Control* c = active->ActiveControl())
         if (ControlView* view = window->viewOf(*c)) {
@@ -124,6 +186,11 @@ FormWindow* Binding::windowFor(forms::Form& form, bool create) {
     if (!create || !form.keepAlive()) return nullptr;
     Entry entry;
     entry.form = form.keepAlive();
+    // The binding of the thread at the time of the change (the form may outlive this one).
+    for (forms::Control* c : form.controls())
+        c->propertyChanged = [](forms::Control& changed, std::string_view) {
+            if (Binding* b = Binding::current()) b->changed(changed);
+        };
     entry.window = std::make_unique<FormWindow>(form, *this);
     FormWindow* window = entry.window.get();
     windows_.emplace(&form, std::move(entry));
@@ -151,7 +218,8 @@ void Binding::person(const std::function<void()>& action) {
             if (!failure_) failure_ = std::current_exception();
         }
     }
-    if (depth_ > 0) return;
+    requestSync();  // what the action changed beyond the controls (focus, forms shown)
+    if (depth_ > restingDepth()) return;
     if (!scripted_ && failure_) {
         // A screen lets nothing escape its error traps; this is the binding's own fault.
         try {
@@ -182,7 +250,8 @@ void Binding::sendKeys(std::string_view keys) {
 }
 
 void Binding::flushKeys(bool evenInAction) {
-    if ((depth_ > 0 && !evenInAction) || flushing_) return;  // after the action that sent them
+    // after the action that sent them (an action that showed a modal form waits in its loop)
+    if ((depth_ > restingDepth() && !evenInAction) || flushing_) return;
     Counter flushing(flushing_);
     while (!pendingKeys_.empty()) {
         const SentKey sent = takeSentKey(pendingKeys_);
@@ -231,11 +300,11 @@ void Binding::forgetInputs(const std::vector<QObject*>& widgets) {
 }
 
 void Binding::addModalLoop(forms::Form& form, QEventLoop& loop) {
-    modalLoops_.push_back({&form, &loop});
+    modalLoops_.push_back({&form, &loop, depth_});
 }
 
 void Binding::removeModalLoop(QEventLoop& loop) {
-    std::erase_if(modalLoops_, [&](const auto& entry) { return entry.second == &loop; });
+    std::erase_if(modalLoops_, [&](const auto& entry) { return entry.loop == &loop; });
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
@@ -297,12 +366,49 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A window waiting for an answer (shown modally over another) closes by Esc even when its
+// screen gave Esc no meaning: by its Cancel or Close button, else as by its close button.
+bool Binding::escapeCloses(forms::Form& form) const {
+    if (modalLoops_.size() < 2 || modalLoops_.back().form != &form) return false;
+    for (forms::Control* c : form.controls())
+        if (auto* b = dynamic_cast<forms::CommandButton*>(c); b && b->Cancel()) return false;
+    return true;  // the screen's own Cancel button takes Esc itself
+}
+
+void Binding::closeByEscape(forms::Form& form) {
+    for (const char* name : {"cmdCancel", "cmdClose"})
+        if (forms::Control* b = form.control(name); b && b->canFocus()) {
+            forms::input::click(*b);
+            return;
+        }
+    forms::input::close(form);
+}
+
 bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
     forms::Control& c = view.control();
     const int key = e->key();
     if (isModifierKey(key)) return true;
     const int code = keyCodeOf(key);
     const int shift = shiftOf(e->modifiers());
+    if (timing_ && !keyClock_.isValid()) {
+        keyClock_.start();
+        timedKey_ = QKeySequence(e->keyCombination()).toString().toStdString();
+    }
+    // The keyboard's context menu: what the right button does, the menu at the focus.
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift == forms::vbShiftMask)) {
+        Counter atFocus(menuAtFocus_);
+        person([&] { forms::input::rightClick(c); });
+        return true;
+    }
+    if (key == Qt::Key_A && shift == forms::vbCtrlMask)
+        if (auto* box = dynamic_cast<forms::TextBox*>(&c); box && !box->MultiLine()) {
+            person([&] {
+                if (!forms::input::key(c, code, shift) || !c.form().loaded()) return;
+                box->setSelStart(0);
+                box->setSelLength(static_cast<int>(box->Text().size()));
+            });
+            return true;
+        }
     if (auto* combo = qobject_cast<QComboBox*>(view.widget());
         combo && (key == Qt::Key_F4 || ((shift & forms::vbAltMask) && key == Qt::Key_Down))) {
         combo->showPopup();
@@ -313,6 +419,14 @@ bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
                           code == forms::vbKeyEscape ||
                           (code >= forms::vbKeyF1 && code <= forms::vbKeyF12);
         if (!ours) return false;
+    }
+    if (code == forms::vbKeyEscape && shift == 0 && escapeCloses(c.form())) {
+        forms::Form& f = c.form();
+        person([&] {
+            forms::input::key(c, code, shift);
+            if (f.shown() && forms::activeForm() == &f) closeByEscape(f);
+        });
+        return true;
     }
     const QString text = e->text();
     const bool printable =

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop binding: a window for every shown form, a widget for every control, kept in step
-// with the forms (sync, whenever the event loop is about to wait, and after every action), and
-// the person's input turned into the controls' events through the input simulation, so the
-// events come in the original's order whatever the toolkit does.
+// with the forms (sync: after every action of the person, and when a control tells of a change;
+// only the views of changed controls are touched, so an idle desktop does no work), and the
+// person's input turned into the controls' events through the input simulation, so the events
+// come in the original's order whatever the toolkit does.
+#include <QElapsedTimer>
 #include <QObject>
 
 class QEventLoop;
@@ -37,6 +39,12 @@ class Binding : public QObject {
     // Windows follow the loaded forms: made for a form that is shown, shown, hidden, closed
     // when the form is unloaded; every widget shows its control's properties.
     void sync();
+    // A sync once the current event is handled (many requests, one sync).
+    void requestSync();
+    // A control told of a change: its view is synced next time.
+    void changed(const forms::Control& control);
+    // The event loop ends once no form is shown after an action (the application's run).
+    void quitWhenNoneShown(bool on) { quitWhenNoneShown_ = on; }
     FormWindow* windowFor(forms::Form& form, bool create);
     ControlView* viewOf(const forms::Control& control) const;
 
@@ -56,6 +64,8 @@ class Binding : public QObject {
     void setScripted(bool scripted) { scripted_ = scripted; }
     bool scripted() const { return scripted_; }
     bool syncing() const { return syncing_ > 0; }
+    // A context menu asked for by the keyboard opens at the focused control, not the mouse.
+    bool menuAtFocus() const { return menuAtFocus_ > 0; }
 
     // The widgets whose input is the view's control's (again when a view makes a new one).
     void registerInputs(ControlView& view);
@@ -76,6 +86,10 @@ class Binding : public QObject {
     bool routeKey(ControlView& view, QKeyEvent* e);
     bool routeMouse(ControlView& view, QObject* watched, QMouseEvent* e);
     void playKey(int shift, int code, const std::string& ch);
+    void selectNumberOnArrival();
+    bool escapeCloses(forms::Form& form) const;
+    void closeByEscape(forms::Form& form);
+    void reportKeyTime();
 
   public:
     // Modal loops end when their form is no longer shown (checked at every sync).
@@ -83,16 +97,32 @@ class Binding : public QObject {
     void removeModalLoop(QEventLoop& loop);
 
   private:
-    std::vector<std::pair<forms::Form*, QEventLoop*>> modalLoops_;
+    // A modal loop runs inside the person's action that showed the form (at depth): actions
+    // in the loop are done when they are back at that depth.
+    struct ModalLoop {
+        forms::Form* form;
+        QEventLoop* loop;
+        int depth;
+    };
+    std::vector<ModalLoop> modalLoops_;
+    int restingDepth() const { return modalLoops_.empty() ? 0 : modalLoops_.back().depth; }
     forms::Form* activeShown_ = nullptr;
+    const forms::Control* arrivedAt_ = nullptr;  // compared only, never used
     int flushing_ = 0;
 
     std::map<forms::Form*, Entry> windows_;
     std::map<QObject*, ControlView*> inputs_;
     int depth_ = 0;
     int syncing_ = 0;
+    int menuAtFocus_ = 0;
+    // SIQ_DESKTOP_TIMING: the time from a key to the windows shown after it, on stderr.
+    bool timing_ = false;
+    QElapsedTimer keyClock_;
+    std::string timedKey_;
     bool scripted_ = false;
     bool flushQueued_ = false;
+    bool syncQueued_ = false;
+    bool quitWhenNoneShown_ = false;
     QObject* dblClickOn_ = nullptr;  // the release after a double click is its last MouseUp
     std::string pendingKeys_;
     std::exception_ptr failure_;

@@ -221,6 +221,7 @@ class ButtonView : public ControlView {
     explicit ButtonView(forms::CommandButton& c) : ControlView(c, new QPushButton), button_(c) {
         static_cast<QPushButton*>(widget())->setAutoDefault(false);
     }
+    void connectPerson() override { pressedByMnemonic(button_); }
 
   protected:
     void syncOwn() override {
@@ -236,6 +237,7 @@ class ButtonView : public ControlView {
 class CheckView : public ControlView {
   public:
     explicit CheckView(forms::CheckBox& c) : ControlView(c, new QCheckBox), check_(c) {}
+    void connectPerson() override { pressedByMnemonic(check_); }
 
   protected:
     void syncOwn() override {
@@ -258,6 +260,7 @@ class OptionView : public ControlView {
         // The group is the controls' own (the buttons of one container).
         static_cast<QRadioButton*>(widget())->setAutoExclusive(false);
     }
+    void connectPerson() override { pressedByMnemonic(option_); }
 
   protected:
     void syncOwn() override {
@@ -425,11 +428,10 @@ class ListViewView : public ControlView {
                 int fore = item.ForeColor();
                 bool bold = item.Bold();
                 QString tip = qs(item.ToolTipText());
-                if (c > 0 && c <= item.subItemCount()) {
-                    auto& sub = const_cast<forms::ListItem&>(item).ListSubItems(c);
-                    if (sub.ForeColor >= 0) fore = sub.ForeColor;
-                    bold = bold || sub.Bold;
-                    if (!sub.ToolTipText.empty()) tip = qs(sub.ToolTipText);
+                if (const forms::ListSubItem* sub = c > 0 ? item.subItem(c) : nullptr) {
+                    if (sub->ForeColor >= 0) fore = sub->ForeColor;
+                    bold = bold || sub->Bold;
+                    if (!sub->ToolTipText.empty()) tip = qs(sub->ToolTipText);
                 }
                 const QColor color = fore >= 0 ? colorOf(fore) : plainText;
                 if (row->foreground(c).color() != color) row->setForeground(c, color);
@@ -656,7 +658,20 @@ ControlView::ControlView(forms::Control& control, QWidget* widget)
         (control.Index() >= 0 ? "(" + std::to_string(control.Index()) + ")" : "")));
 }
 
+void ControlView::pressedByMnemonic(forms::Control& c) {
+    // The mouse and Space reach the control through the binding; only the underlined
+    // letter's shortcut clicks the widget itself. The widget shows the control's state again
+    // whatever the click did to it.
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    if (!button) return;
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c] {
+        markDirty();
+        person([&] { forms::input::click(c); });
+    });
+}
+
 void ControlView::sync() {
+    dirty_ = false;
     if (widget_->isHidden() == control_.Visible()) widget_->setVisible(control_.Visible());
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_.Enabled())
         widget_->setEnabled(control_.Enabled());

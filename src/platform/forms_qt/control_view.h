@@ -1,6 +1,7 @@
 #pragma once
 // One widget kind per control kind. A view shows its control: sync() copies every property
-// the person can see from the control to the widget (only what differs, signals blocked).
+// the person can see from the control to the widget (only what differs, signals blocked),
+// once the control has told of a change (markDirty) or the view is new.
 // What the person does to the widget comes back through the Binding as the control's events.
 #include <QWidget>
 #include <memory>
@@ -29,6 +30,9 @@ class ControlView {
     virtual QWidget* pageWidget(int /*page*/) const { return nullptr; }
 
     void sync();
+    // The control changed since the last sync.
+    bool dirty() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
 
     // How the person's mouse reaches the control.
     enum class Mouse { Click, Native };  // Native: the widget handles the mouse itself
@@ -46,10 +50,13 @@ class ControlView {
 
   protected:
     virtual void syncOwn() = 0;
+    // The button's underlined letter (Alt+letter) clicks the control c.
+    void pressedByMnemonic(forms::Control& c);
 
   private:
     forms::Control& control_;
     QWidget* widget_;
+    bool dirty_ = true;
 };
 
 // The view for a control, by its kind (nullptr for menus, which the window builds).

@@ -103,13 +103,11 @@ forms::UiHost& Desktop::host() {
 
 int Desktop::exec() {
     impl_->binding.sync();
-    QTimer quitWhenDone;
-    QObject::connect(&quitWhenDone, &QTimer::timeout, [this] {
-        if (!impl_->binding.anyShown()) QApplication::quit();
-    });
-    quitWhenDone.start(200);
     if (!impl_->binding.anyShown()) return 0;
-    return QApplication::exec();
+    impl_->binding.quitWhenNoneShown(true);
+    const int status = QApplication::exec();
+    impl_->binding.quitWhenNoneShown(false);
+    return status;
 }
 
 void Desktop::script(forms::HeadlessHost* script, std::function<bool()> pump) {

@@ -118,8 +118,10 @@ int DesktopHost::MsgBox(std::string_view text, int buttons, int icon, int defaul
     const int scripted = script_ ? script_->MsgBox(text, buttons, icon, defaultButton, title) : 0;
     binding_.sync();
     const std::vector<int> results = resultsOf(buttons);
+    // Owned by the window the person sees, never by a hidden one (it would hide the box).
     QWidget* owner = nullptr;
     if (forms::Form* active = forms::activeForm()) owner = binding_.windowFor(*active, false);
+    if (owner && !owner->isVisible()) owner = QApplication::activeWindow();
     QString shown = QString::fromStdString(std::string(text));
     shown.replace("\r\n", "\n");
     QMessageBox box(iconOf(icon), QString::fromStdString(std::string(title)), shown,
@@ -151,17 +153,16 @@ int DesktopHost::MsgBox(std::string_view text, int buttons, int icon, int defaul
 
 void DesktopHost::RunModal(forms::Form& form) {
     auto keep = form.keepAlive();
-    binding_.sync();
+    // Modal before it is first mapped: a window hidden and shown again at once may stay
+    // unmapped under a window manager while it holds the input.
     FormWindow* window = binding_.windowFor(form, true);
     if (!window) throw forms::HostAbort{"no window for " + form.Name()};
     if (window->windowModality() != Qt::ApplicationModal) {
-        const bool visible = window->isVisible();
-        if (visible) window->hide();
+        if (window->isVisible()) window->hide();
         window->setWindowModality(Qt::ApplicationModal);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    binding_.sync();
+    window->bringToFront();
     if (script_) {
         while (form.shown()) {
             binding_.flushKeys(true);

@@ -1,5 +1,6 @@
 #include "platform/forms_qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -107,6 +108,7 @@ bool menuBarWanted(const std::string& formName) {
 FormWindow::FormWindow(forms::Form& form, Binding& binding)
     : QWidget(nullptr, Qt::Window), form_(form), binding_(binding) {
     setObjectName(QString::fromStdString(form.Name()));
+    setWindowRole(objectName());  // which form a window shows, for tools on the display
     const std::set<std::string> outOfSight = hiddenControls(form.Name());
     for (forms::Control* c : form.controls()) {
         if (outOfSight.count(lowerAscii(controlName(*c)))) continue;
@@ -478,24 +480,36 @@ void FormWindow::popup(forms::Menu& title) {
     }
     fillMenu(&menu, title);
     sync();
-    menu.exec(QCursor::pos());
+    QPoint at = QCursor::pos();
+    if (QWidget* focus = QApplication::focusWidget(); binding_.menuAtFocus() && focus) {
+        at = focus->mapToGlobal(QPoint(focus->width() / 3, focus->height() / 2));
+        for (QAction* a : menu.actions())
+            if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
+                menu.setActiveAction(a);
+                break;
+            }
+    }
+    menu.exec(at);
     for (forms::Menu* item : title.items()) actions_.erase(item);
 }
 
 void FormWindow::sync() {
     const QString caption = QString::fromStdString(form_.Caption());
     if (windowTitle() != caption) setWindowTitle(caption);
-    for (auto& view : views_) view->sync();
+    // Only the controls that told of a change (their labels and rows follow them).
     for (auto& [grid, row, view] : growRows_) {
         const int stretch = view->control().Visible() ? 1 : 0;
-        if (grid->rowStretch(row) != stretch) grid->setRowStretch(row, stretch);
+        if (view->dirty() && grid->rowStretch(row) != stretch) grid->setRowStretch(row, stretch);
     }
     for (auto& [label, view] : fieldLabels_) {
+        if (!view->dirty()) continue;
         const bool visible = view->control().Visible();
         if (label->isHidden() == visible) label->setVisible(visible);
         if (label->isEnabled() != view->control().Enabled())
             label->setEnabled(view->control().Enabled());
     }
+    for (auto& view : views_)
+        if (view->dirty()) view->sync();
     for (auto& [menu, action] : actions_) {
         if (!action) continue;
         if (!action->isSeparator() && action->text() != QString::fromStdString(menu->Caption()))
@@ -535,6 +549,13 @@ QSize FormWindow::sizeFor(QSize screenArea) const {
 QSize FormWindow::describedSize() const {
     const PreferredSize size = preferredSize(screenLayout(form_.Name()));
     return {size.width, size.height};
+}
+
+void FormWindow::bringToFront() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

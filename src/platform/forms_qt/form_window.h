@@ -48,6 +48,8 @@ class FormWindow : public QWidget {
     ControlView* viewOf(const forms::Control& control) const;
     const std::vector<std::unique_ptr<ControlView>>& views() const { return views_; }
     void sync();
+    // Shown (not minimised), on top of the others and holding the keyboard.
+    void bringToFront();
     // A context menu for a menu title, shown at the mouse; returns when it is dismissed
     // (its entries' Click run through the binding).
     void popup(forms::Menu& menu);

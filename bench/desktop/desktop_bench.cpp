@@ -1,0 +1,117 @@
+// siq-gui on a real X display (DISPLAY, xdotool): the CPU it uses sitting idle at the register
+// for 10 s, on the demo workspace and on one of 100,000 documents, and the time from a key
+// to the windows shown after it (Enter, F3, OK) as the program itself measures it
+// (SIQ_DESKTOP_TIMING). Prints each figure beside its aim; figures, not a pass or a fail.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "support/x_desktop.h"
+
+namespace fs = std::filesystem;
+using siq::testing::XDesktop;
+
+namespace {
+
+constexpr double kIdleSeconds = 10;
+constexpr double kIdleAim = 0.05;   // CPU seconds in the idle time
+constexpr double kKeyAimMs = 50;    // key to the windows shown
+
+std::string activeForm() {
+    const std::string role =
+        siq::testing::firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
+    const auto quote = role.find('"');
+    return quote == std::string::npos ? "" : role.substr(quote + 1, role.rfind('"') - quote - 1);
+}
+
+bool waitFor(XDesktop& gui, const std::string& form, double seconds = 30) {
+    return XDesktop::waitFor(seconds, [&] { return gui.running() && activeForm() == form; });
+}
+
+// The time the program reported for the last key whose name is `key`, in ms (-1: none).
+double reportedMs(const std::string& errPath, const std::string& key) {
+    std::ifstream in(errPath);
+    const std::regex line("siq-gui: key " + key + " shown in ([0-9.]+) ms");
+    double ms = -1;
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (std::regex_search(text, m, line)) ms = std::stod(m[1]);
+    }
+    return ms;
+}
+
+void row(const std::string& what, double value, double aim, const char* unit) {
+    std::printf("%-52s %10.3f %-3s (aim: under %g %s)%s\n", what.c_str(), value, unit, aim, unit,
+                value < aim ? "" : "  <-- over the aim");
+}
+
+// Idle CPU at the register; on the demo also the key times.
+void measure(const std::string& name, const fs::path& workspace, bool keys) {
+    XDesktop gui;
+    const std::string err = workspace.string() + ".err";
+    ::setenv("SIQ_DESKTOP_TIMING", "1", 1);
+    if (!gui.start(SIQ_GUI, {"--kind", "Q", workspace.string()}, err) ||
+        !waitFor(gui, "FrmMaster", 300)) {
+        std::cout << name << ": the register did not come up\n";
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // drawn and settled
+    const double before = gui.cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(kIdleSeconds * 1000)));
+    row("idle CPU at the register, 10 s, " + name, gui.cpuSeconds() - before, kIdleAim, "s");
+    if (keys) {
+        gui.key("alt+n");
+        waitFor(gui, "frmINV");
+        gui.key("F3");
+        waitFor(gui, "frmPopupItem");
+        row("F3 (item entry shown), " + name, reportedMs(err, "F3"), kKeyAimMs, "ms");
+        gui.type("8901000000061");
+        gui.key("Return");
+        gui.key("alt+q");
+        gui.type("3");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        gui.key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        row("Enter (quantity to the next box), " + name, reportedMs(err, "Return"), kKeyAimMs,
+            "ms");
+        gui.key("Escape");
+        waitFor(gui, "frmINV");
+        gui.key("alt+o");  // a document with no lines: OK answers at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        row("OK (editor's answer shown), " + name, reportedMs(err, "Alt\\+O"), kKeyAimMs, "ms");
+    }
+    gui.stop();
+}
+
+}  // namespace
+
+int main() {
+    const std::string missing = siq::testing::xDesktopMissing();
+    if (!missing.empty()) {
+        std::cerr << "desktop bench: no X desktop here (" << missing << ")\n";
+        return 1;
+    }
+    const fs::path base = fs::temp_directory_path() / ("siq-desktop-bench-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    measure("demo", base / "demo", true);
+
+    const fs::path large = base / "large";
+    const std::string siq = SIQ_CLI;
+    const std::string make = siq + " init-demo " + large.string() + " >/dev/null && " + siq +
+                             " generate --db " + (large / "shop.db").string() +
+                             " --docs 100000 --lines 2 --items 200 >/dev/null";
+    if (std::system(make.c_str()) != 0) {
+        std::cout << "could not make the 100,000-document workspace\n";
+    } else {
+        measure("100,000 documents", large, false);
+    }
+    fs::remove_all(base);
+    return 0;
+}
