@@ -190,7 +190,9 @@ TEST_F(ClerkDay, KeyboardOnlyThroughTheScreens) {
 
     // The bill's print dialog from the register's context menu (Menu key), closed by Esc
     gui_.key("ctrl+d");
+    gui_.key("Home");  // SQ1, a document that prints
     press("Menu", "FrmMaster");
+    gui_.key("Down");  // Refresh, then Print bill...
     press("Return", "frmPrint");
     press("Escape", "FrmMaster");
 
@@ -202,6 +204,8 @@ TEST_F(ClerkDay, KeyboardOnlyThroughTheScreens) {
 TEST_F(ClerkDay, AReturnBeforeDespatch) {
     start("RB");
     press("alt+n", "frmINV");
+    tabs(18);  // from the customer to the number of the invoice taken back
+    gui_.key("ctrl+a");
     type("SQ4");
     gui_.key("Return");
     gui_.key("alt+o");
