@@ -1,6 +1,7 @@
 // The desktop binding with real widgets and real key and mouse events, offscreen.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -256,13 +257,17 @@ class DesktopTest : public QObject {
         f.txtFirst.setAlignment(1);
         f.txtSecond.setText("12.50");
         QTest::qWait(300);
+        const long syncs = forms_qt::ControlView::syncCount();
         int paints = 0;
         QWidget* window = binding().windowFor(f, false);
         PaintCounter counter(paints);
         for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(&counter);
         window->installEventFilter(&counter);
-        QTest::qWait(500);
+        QEventLoop idle;  // an event loop that waits, as the application's does
+        QTimer::singleShot(500, &idle, &QEventLoop::quit);
+        idle.exec();
         QVERIFY2(paints < 3, qPrintable(QString("%1 paints while idle").arg(paints)));
+        QCOMPARE(forms_qt::ControlView::syncCount(), syncs);
     }
 
     // What the screens change by code shows without any action of the person's.

@@ -664,7 +664,16 @@ void ControlView::pressedByMnemonic(forms::Control& c) {
     });
 }
 
+namespace {
+thread_local long viewSyncs = 0;
+}
+
+long ControlView::syncCount() {
+    return viewSyncs;
+}
+
 void ControlView::sync() {
+    ++viewSyncs;
     dirty_ = false;
     if (widget_->isHidden() == control_.Visible()) widget_->setVisible(control_.Visible());
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_.Enabled())
