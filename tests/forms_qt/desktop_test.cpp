@@ -304,7 +304,8 @@ class DesktopTest : public QObject {
                 for (TextBox* box : {&dialog.txtA, &dialog.txtB}) {
                     QTest::keyClick(widgetOf(*box), Qt::Key_Return);
                     QTest::qWait(50);
-                    if (dialog.ActiveControl()) focusAfterEnters += dialog.ActiveControl()->Name() + " ";
+                    if (dialog.ActiveControl())
+                        focusAfterEnters += dialog.ActiveControl()->Name() + " ";
                 }
                 unload(dialog);
             });

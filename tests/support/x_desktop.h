@@ -113,13 +113,14 @@ class XDesktop {
     static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
 
     // The title of the window that has the keyboard ("" when none).
-    static std::string activeWindow() { return firstLineOf("xdotool getactivewindow getwindowname"); }
+    static std::string activeWindow() {
+        return firstLineOf("xdotool getactivewindow getwindowname");
+    }
 
     // Waits until the active window's title contains `title`.
     bool waitForActive(const std::string& title, double seconds = 20) {
-        return waitFor(seconds, [&] {
-            return running() && activeWindow().find(title) != std::string::npos;
-        });
+        return waitFor(
+            seconds, [&] { return running() && activeWindow().find(title) != std::string::npos; });
     }
     // Waits until a shown window's title contains `title`, then gives it the keyboard.
     bool activate(const std::string& title, double seconds = 20) {

@@ -126,7 +126,6 @@ class Binding : public QObject {
     QObject* dblClickOn_ = nullptr;  // the release after a double click is its last MouseUp
     std::string pendingKeys_;
     std::exception_ptr failure_;
-
 };
 
 }  // namespace siq::forms_qt

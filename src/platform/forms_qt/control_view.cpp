@@ -297,7 +297,8 @@ class ComboView : public ControlView {
             b->setEditable(editable);
             if (editable) {
                 b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-                if (Binding* binding = Binding::current()) binding->registerInputs(*this);  // the new editor
+                if (Binding* binding = Binding::current())
+                    binding->registerInputs(*this);  // the new editor
             }
         }
         bool same = b->count() == combo_.ListCount();
