@@ -71,6 +71,9 @@ class Binding : public QObject {
     void registerInputs(ControlView& view);
     void forgetInputs(const std::vector<QObject*>& widgets);
 
+    // A key reached the program (timed on SIQ_DESKTOP_TIMING until the windows show its effect).
+    void keyArrived(const std::string& name);
+
     // Whether any form is shown (the application ends when none is).
     bool anyShown() const;
 

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -659,7 +660,9 @@ void ControlView::pressedByMnemonic(forms::Control& c) {
     // whatever the click did to it.
     auto* button = qobject_cast<QAbstractButton*>(widget_);
     if (!button) return;
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c] {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c, button] {
+        if (Binding* b = Binding::current())
+            b->keyArrived(QKeySequence::mnemonic(button->text()).toString().toStdString());
         markDirty();
         person([&] { forms::input::click(c); });
     });
