@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         std::cerr << "\n";
         return 2;
     }
-    const std::string folder = fs::absolute(folderArg.empty() ? "/tmp/siq-demo" : folderArg).string();
+    const std::string folder =
+        fs::absolute(folderArg.empty() ? "/tmp/siq-demo" : folderArg).string();
     try {
         return run(folder, kind);
     } catch (const siq::AutomationError& e) {

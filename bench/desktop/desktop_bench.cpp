@@ -20,8 +20,8 @@ using siq::testing::XDesktop;
 namespace {
 
 constexpr double kIdleSeconds = 10;
-constexpr double kIdleAim = 0.05;   // CPU seconds in the idle time
-constexpr double kKeyAimMs = 50;    // key to the windows shown
+constexpr double kIdleAim = 0.05;  // CPU seconds in the idle time
+constexpr double kKeyAimMs = 50;   // key to the windows shown
 
 std::string activeForm() {
     const std::string role =
@@ -97,7 +97,8 @@ int main() {
         std::cerr << "desktop bench: no X desktop here (" << missing << ")\n";
         return 1;
     }
-    const fs::path base = fs::temp_directory_path() / ("siq-desktop-bench-" + std::to_string(getpid()));
+    const fs::path base =
+        fs::temp_directory_path() / ("siq-desktop-bench-" + std::to_string(getpid()));
     fs::remove_all(base);
     fs::create_directories(base);
     measure("demo", base / "demo", true);

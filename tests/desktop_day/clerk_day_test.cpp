@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 // The form shown by the window that has the keyboard ("" for a message box or none).
 std::string activeForm() {
-    const std::string role =
-        firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
+    const std::string role = firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
     const auto quote = role.find('"');
     return quote == std::string::npos ? "" : role.substr(quote + 1, role.rfind('"') - quote - 1);
 }
@@ -64,9 +63,9 @@ class ClerkDay : public ::testing::Test {
     }
     // A message box (no form) holds the keyboard and shows `title`.
     void expectMessageBox() {
-        EXPECT_TRUE(XDesktop::waitFor(15, [&] {
-            return activeForm().empty() && !XDesktop::activeWindow().empty();
-        })) << "no message box; the keyboard is at " << activeForm();
+        EXPECT_TRUE(XDesktop::waitFor(
+            15, [&] { return activeForm().empty() && !XDesktop::activeWindow().empty(); }))
+            << "no message box; the keyboard is at " << activeForm();
     }
 
     std::string sql(const std::string& statement) {
@@ -115,10 +114,10 @@ class ClerkDay : public ::testing::Test {
     }
 
     void addDeliveryCharge() {
-        gui_.key("F11");                     // the charges page
-        press("Menu", "frmINV");             // its context menu, Add chosen
+        gui_.key("F11");          // the charges page
+        press("Menu", "frmINV");  // its context menu, Add chosen
         press("Return", "frmPopupOthers");
-        gui_.key("Down");                    // the first account
+        gui_.key("Down");  // the first account
         gui_.key("Return");
         type("Delivery");
         gui_.key("Return");
@@ -147,9 +146,10 @@ TEST_F(ClerkDay, KeyboardOnlyThroughTheScreens) {
     expectSql("select ihInvoiceNo from losSIQuotationHeader where ihInvoiceId=" + last, "SQ9");
     expectSql("select count(*) from losSIQuotationDetail where idShopId=1 and idInvoiceId=" + last,
               "2");
-    expectSql("select sum(idPQuantity) from losSIQuotationDetail where idShopId=1 and idInvoiceId=" +
-                  last,
-              "5");
+    expectSql(
+        "select sum(idPQuantity) from losSIQuotationDetail where idShopId=1 and idInvoiceId=" +
+            last,
+        "5");
     expectSql("select count(*) from losSpecialOC where ioShopId=1 and ioInvoiceId=" + last, "1");
     EXPECT_NE(sql("select ihCustomerName from losSIQuotationHeader where ihInvoiceId=" + last),
               "Walk-in Customer");
@@ -190,7 +190,9 @@ TEST_F(ClerkDay, KeyboardOnlyThroughTheScreens) {
 
     // The bill's print dialog from the register's context menu (Menu key), closed by Esc
     gui_.key("ctrl+d");
+    gui_.key("Home");  // SQ1, a document that prints
     press("Menu", "FrmMaster");
+    gui_.key("Down");  // Refresh, then Print bill...
     press("Return", "frmPrint");
     press("Escape", "FrmMaster");
 
@@ -202,6 +204,8 @@ TEST_F(ClerkDay, KeyboardOnlyThroughTheScreens) {
 TEST_F(ClerkDay, AReturnBeforeDespatch) {
     start("RB");
     press("alt+n", "frmINV");
+    tabs(18);  // from the customer to the number of the invoice taken back
+    gui_.key("ctrl+a");
     type("SQ4");
     gui_.key("Return");
     gui_.key("alt+o");

@@ -1,6 +1,7 @@
 // The desktop binding with real widgets and real key and mouse events, offscreen.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -256,13 +257,17 @@ class DesktopTest : public QObject {
         f.txtFirst.setAlignment(1);
         f.txtSecond.setText("12.50");
         QTest::qWait(300);
+        const long syncs = forms_qt::ControlView::syncCount();
         int paints = 0;
         QWidget* window = binding().windowFor(f, false);
         PaintCounter counter(paints);
         for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(&counter);
         window->installEventFilter(&counter);
-        QTest::qWait(500);
+        QEventLoop idle;  // an event loop that waits, as the application's does
+        QTimer::singleShot(500, &idle, &QEventLoop::quit);
+        idle.exec();
         QVERIFY2(paints < 3, qPrintable(QString("%1 paints while idle").arg(paints)));
+        QCOMPARE(forms_qt::ControlView::syncCount(), syncs);
     }
 
     // What the screens change by code shows without any action of the person's.
@@ -275,11 +280,11 @@ class DesktopTest : public QObject {
         QTRY_COMPARE(second->text(), QString("116.60"));
         QTRY_COMPARE(tree->topLevelItemCount(), 1);
         f.lvwLines.ListItems.Item(1).setSubItems(1, "3.000");
-        f.lvwLines.ListItems.Item(1).setText("Tea");
-        f.lvwLines.ColumnHeaders.Item(2).setText("Quantity");
         QTRY_COMPARE(tree->topLevelItem(0)->text(1), QString("3.000"));
-        QCOMPARE(tree->topLevelItem(0)->text(0), QString("Tea"));
-        QCOMPARE(tree->headerItem()->text(1), QString("Quantity"));
+        f.lvwLines.ListItems.Item(1).setText("Tea");
+        QTRY_COMPARE(tree->topLevelItem(0)->text(0), QString("Tea"));
+        f.lvwLines.ColumnHeaders.Item(2).setText("Quantity");
+        QTRY_COMPARE(tree->headerItem()->text(1), QString("Quantity"));
     }
 
     void altAndTheUnderlinedLetterPressesTheButton() {
@@ -292,21 +297,23 @@ class DesktopTest : public QObject {
     // while the action that showed it still waits.
     void enterMovesOnInAWindowShownModally() {
         EntryForm& owner = shownEntry();
-        Control* focusAfterEnter = nullptr;
+        std::string focusAfterEnters;
         owner.onGo = [&] {
             auto& dialog = get<ModalEntryForm>();
             QTimer::singleShot(0, [&] {
-                QTest::keyClick(widgetOf(dialog.txtA), Qt::Key_Return);
-                QTest::qWait(50);
-                focusAfterEnter = dialog.ActiveControl();
+                for (TextBox* box : {&dialog.txtA, &dialog.txtB}) {
+                    QTest::keyClick(widgetOf(*box), Qt::Key_Return);
+                    QTest::qWait(50);
+                    if (dialog.ActiveControl())
+                        focusAfterEnters += dialog.ActiveControl()->Name() + " ";
+                }
                 unload(dialog);
             });
             dialog.Show(vbModal);
         };
-        QTest::keyClick(widgetOf(owner.txtFirst), Qt::Key_G, Qt::AltModifier);
-        QTRY_VERIFY(owner.goClicks == 1);
-        QVERIFY(focusAfterEnter != nullptr);
-        QCOMPARE(focusAfterEnter->Name(), std::string("txtB"));
+        QTest::mouseClick(widgetOf(owner.cmdGo), Qt::LeftButton);
+        QCOMPARE(owner.goClicks, 1);
+        QCOMPARE(focusAfterEnters, std::string("txtB txtA "));
     }
 
     // Arriving in a box that holds a number selects it: what the person types replaces it.

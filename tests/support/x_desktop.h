@@ -99,21 +99,28 @@ class XDesktop {
         pid_ = -1;
     }
 
-    // Keys as xdotool names them ("Return", "ctrl+Return", "alt+o", "F3"), one after another.
+    // Keys as xdotool names them ("Return", "ctrl+Return", "alt+o", "F3"), one after another,
+    // then a moment for the program to answer, as a person's pace gives it.
     void key(const std::string& keys) const {
-        run("xdotool key --delay 30 " + keys);
+        run("xdotool key --delay 60 " + keys);
+        pause();
     }
     // Text typed character by character.
-    void type(const std::string& text) const { run("xdotool type --delay 30 " + shellWord(text)); }
+    void type(const std::string& text) const {
+        run("xdotool type --delay 60 " + shellWord(text));
+        pause();
+    }
+    static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
 
     // The title of the window that has the keyboard ("" when none).
-    static std::string activeWindow() { return firstLineOf("xdotool getactivewindow getwindowname"); }
+    static std::string activeWindow() {
+        return firstLineOf("xdotool getactivewindow getwindowname");
+    }
 
     // Waits until the active window's title contains `title`.
     bool waitForActive(const std::string& title, double seconds = 20) {
-        return waitFor(seconds, [&] {
-            return running() && activeWindow().find(title) != std::string::npos;
-        });
+        return waitFor(
+            seconds, [&] { return running() && activeWindow().find(title) != std::string::npos; });
     }
     // Waits until a shown window's title contains `title`, then gives it the keyboard.
     bool activate(const std::string& title, double seconds = 20) {

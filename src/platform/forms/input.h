@@ -27,10 +27,10 @@ bool rightClick(Control& c);
 // letter its code - 64), KeyUp. The form sees each first when its KeyPreview is on; a
 // handler setting the key to 0 drops it. Tab (9) moves the focus (shift: backwards).
 // Enter on a form with a Default button clicks that button instead, unless the focus is on a
-// button; Esc on a form with a Cancel button clicks it wherever the focus is. Space or Enter on a button clicks it. Text boxes and
-// editable combos edit their text (Change); grids and list views move the selection on
-// Up/Down/Home/End (RowColChange/SelChange; ItemClick).
-// shift: vbShiftMask, vbCtrlMask, vbAltMask.
+// button; Esc on a form with a Cancel button clicks it wherever the focus is. Space or Enter on a
+// button clicks it. Text boxes and editable combos edit their text (Change); grids and list views
+// move the selection on Up/Down/Home/End (RowColChange/SelChange; ItemClick). shift: vbShiftMask,
+// vbCtrlMask, vbAltMask.
 bool key(Control& c, int keyCode, int shift = 0);
 // Focus, then for each character: KeyDown, KeyPress (a filter may change or drop it), the
 // text updated with Change, KeyUp.

@@ -63,6 +63,12 @@ void Binding::requestSync() {
     });
 }
 
+void Binding::keyArrived(const std::string& name) {
+    if (!timing_ || keyClock_.isValid()) return;
+    keyClock_.start();
+    timedKey_ = name;
+}
+
 // Once the windows have been painted after the key; when more is queued, the sync that
 // follows reports instead.
 void Binding::reportKeyTime() {
@@ -390,10 +396,7 @@ bool Binding::routeKey(ControlView& view, QKeyEvent* e) {
     if (isModifierKey(key)) return true;
     const int code = keyCodeOf(key);
     const int shift = shiftOf(e->modifiers());
-    if (timing_ && !keyClock_.isValid()) {
-        keyClock_.start();
-        timedKey_ = QKeySequence(e->keyCombination()).toString().toStdString();
-    }
+    keyArrived(QKeySequence(e->keyCombination()).toString().toStdString());
     // The keyboard's context menu: what the right button does, the menu at the focus.
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift == forms::vbShiftMask)) {
         Counter atFocus(menuAtFocus_);

@@ -71,6 +71,9 @@ class Binding : public QObject {
     void registerInputs(ControlView& view);
     void forgetInputs(const std::vector<QObject*>& widgets);
 
+    // A key reached the program (timed on SIQ_DESKTOP_TIMING until the windows show its effect).
+    void keyArrived(const std::string& name);
+
     // Whether any form is shown (the application ends when none is).
     bool anyShown() const;
 
@@ -126,7 +129,6 @@ class Binding : public QObject {
     QObject* dblClickOn_ = nullptr;  // the release after a double click is its last MouseUp
     std::string pendingKeys_;
     std::exception_ptr failure_;
-
 };
 
 }  // namespace siq::forms_qt

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -302,7 +303,8 @@ class ComboView : public ControlView {
             b->setEditable(editable);
             if (editable) {
                 b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-                if (Binding* binding = Binding::current()) binding->registerInputs(*this);  // the new editor
+                if (Binding* binding = Binding::current())
+                    binding->registerInputs(*this);  // the new editor
             }
         }
         bool same = b->count() == combo_.ListCount();
@@ -664,13 +666,24 @@ void ControlView::pressedByMnemonic(forms::Control& c) {
     // whatever the click did to it.
     auto* button = qobject_cast<QAbstractButton*>(widget_);
     if (!button) return;
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c] {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, &c, button] {
+        if (Binding* b = Binding::current())
+            b->keyArrived(QKeySequence::mnemonic(button->text()).toString().toStdString());
         markDirty();
         person([&] { forms::input::click(c); });
     });
 }
 
+namespace {
+thread_local long viewSyncs = 0;
+}
+
+long ControlView::syncCount() {
+    return viewSyncs;
+}
+
 void ControlView::sync() {
+    ++viewSyncs;
     dirty_ = false;
     if (widget_->isHidden() == control_.Visible()) widget_->setVisible(control_.Visible());
     if (widget_->testAttribute(Qt::WA_ForceDisabled) == control_.Enabled())

@@ -30,6 +30,8 @@ class ControlView {
     virtual QWidget* pageWidget(int /*page*/) const { return nullptr; }
 
     void sync();
+    // How many times views of this thread have been synced (idle means it stays put).
+    static long syncCount();
     // The control changed since the last sync.
     bool dirty() const { return dirty_; }
     void markDirty() { dirty_ = true; }
