@@ -9,6 +9,7 @@
 // multi-line boxes take the spare height; frames hold their own controls the same way;
 // buttons go to one row at the bottom right. With more than six fields, two share a row.
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -68,6 +69,7 @@ class FormWindow : public QWidget {
 
     forms::Form& form_;
     Binding& binding_;
+    QPointer<QObject> bindingAlive_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const forms::Control*, ControlView*> byControl_;
     std::vector<std::pair<QLabel*, ControlView*>> fieldLabels_;
