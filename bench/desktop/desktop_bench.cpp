@@ -23,15 +23,9 @@ constexpr double kIdleSeconds = 10;
 constexpr double kIdleAim = 0.05;  // CPU seconds in the idle time
 constexpr double kKeyAimMs = 50;   // key to the windows shown
 
-std::string activeForm() {
-    const std::string role =
-        siq::testing::firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
-    const auto quote = role.find('"');
-    return quote == std::string::npos ? "" : role.substr(quote + 1, role.rfind('"') - quote - 1);
-}
-
 bool waitFor(XDesktop& gui, const std::string& form, double seconds = 30) {
-    return XDesktop::waitFor(seconds, [&] { return gui.running() && activeForm() == form; });
+    return XDesktop::waitFor(seconds,
+                             [&] { return gui.running() && XDesktop::activeForm() == form; });
 }
 
 // The time the program reported for the last key whose name is `key`, in ms (-1: none).

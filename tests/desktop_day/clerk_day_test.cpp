@@ -18,13 +18,6 @@ using siq::testing::firstLineOf;
 using siq::testing::XDesktop;
 namespace fs = std::filesystem;
 
-// The form shown by the window that has the keyboard ("" for a message box or none).
-std::string activeForm() {
-    const std::string role = firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
-    const auto quote = role.find('"');
-    return quote == std::string::npos ? "" : role.substr(quote + 1, role.rfind('"') - quote - 1);
-}
-
 class ClerkDay : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,13 +42,15 @@ class ClerkDay : public ::testing::Test {
 
     // Waits until the window of `form` holds the keyboard.
     bool waitFor(const std::string& form, double seconds = 15) {
-        return XDesktop::waitFor(seconds, [&] { return gui_.running() && activeForm() == form; });
+        return XDesktop::waitFor(seconds,
+                                 [&] { return gui_.running() && XDesktop::activeForm() == form; });
     }
     // A key, then the window that should hold the keyboard after it.
     void press(const std::string& keys, const std::string& then) {
         gui_.key(keys);
-        EXPECT_TRUE(waitFor(then)) << "after " << keys << " the keyboard is at '" << activeForm()
-                                   << "' (" << XDesktop::activeWindow() << "), not " << then;
+        EXPECT_TRUE(waitFor(then))
+            << "after " << keys << " the keyboard is at '" << XDesktop::activeForm() << "' ("
+            << XDesktop::activeWindow() << "), not " << then;
     }
     void type(const std::string& text) { gui_.type(text); }
     void tabs(int n) {
@@ -64,8 +59,9 @@ class ClerkDay : public ::testing::Test {
     // A message box (no form) holds the keyboard and shows `title`.
     void expectMessageBox() {
         EXPECT_TRUE(XDesktop::waitFor(
-            15, [&] { return activeForm().empty() && !XDesktop::activeWindow().empty(); }))
-            << "no message box; the keyboard is at " << activeForm();
+            15,
+            [&] { return XDesktop::activeForm().empty() && !XDesktop::activeWindow().empty(); }))
+            << "no message box; the keyboard is at " << XDesktop::activeForm();
     }
 
     std::string sql(const std::string& statement) {

@@ -117,6 +117,16 @@ class XDesktop {
         return firstLineOf("xdotool getactivewindow getwindowname");
     }
 
+    // The form shown by the window that has the keyboard (its window role; "" for a message
+    // box or none).
+    static std::string activeForm() {
+        const std::string role =
+            firstLineOf("xprop -id \"$(xdotool getactivewindow)\" WM_WINDOW_ROLE");
+        const auto quote = role.find('"');
+        return quote == std::string::npos ? ""
+                                          : role.substr(quote + 1, role.rfind('"') - quote - 1);
+    }
+
     // Waits until the active window's title contains `title`.
     bool waitForActive(const std::string& title, double seconds = 20) {
         return waitFor(

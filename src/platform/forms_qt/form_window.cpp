@@ -106,7 +106,7 @@ bool menuBarWanted(const std::string& formName) {
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, Binding& binding)
-    : QWidget(nullptr, Qt::Window), form_(form), binding_(binding) {
+    : QWidget(nullptr, Qt::Window), form_(form), binding_(binding), bindingAlive_(&binding) {
     setObjectName(QString::fromStdString(form.Name()));
     setWindowRole(objectName());  // which form a window shows, for tools on the display
     const std::set<std::string> outOfSight = hiddenControls(form.Name());
@@ -155,6 +155,8 @@ FormWindow::FormWindow(forms::Form& form, Binding& binding)
 }
 
 FormWindow::~FormWindow() {
+    // A window retired with deleteLater may outlive the binding (the desktop closed first).
+    if (!bindingAlive_) return;
     std::vector<QObject*> widgets;
     for (auto& view : views_)
         for (QWidget* w : view->inputWidgets()) widgets.push_back(w);

@@ -13,6 +13,7 @@
 // than the screen's free area nor kLargestWindow; what does not fit scrolls. The form's own
 // Width and Height are not used: they were measured for another toolkit's fonts.
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -85,6 +86,7 @@ class FormWindow : public QWidget {
 
     forms::Form& form_;
     Binding& binding_;
+    QPointer<QObject> bindingAlive_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const forms::Control*, ControlView*> byControl_;
     std::vector<std::pair<QLabel*, ControlView*>> fieldLabels_;
