@@ -77,7 +77,9 @@ TEST_F(PortOutputTest, CupsPortSendsOneRawJobThroughLp) {
     fs::create_directories(bin);
     const fs::path lp = bin / "lp";
     std::ofstream(lp) << "#!/bin/sh\nprintf '%s|' \"$@\" > \"" << (folder / "args").string()
-                      << "\"\ncat > \"" << (folder / "job").string() << "\"\nexit ${LP_EXIT:-0}\n";
+                      << "\"\ncat > \"" << (folder / "job").string()
+                      << "\"\n[ -n \"$LP_EXIT\" ] && echo \"lp: The printer or class does not "
+                         "exist.\" >&2\nexit ${LP_EXIT:-0}\n";
     fs::permissions(lp, fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH");
     setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
@@ -99,6 +101,10 @@ TEST_F(PortOutputTest, CupsPortSendsOneRawJobThroughLp) {
     } catch (const AutomationError& e) {
         EXPECT_EQ(e.number(), device::kDeviceIoError);
         EXPECT_NE(e.description().find("'shop'"), std::string::npos);
+        // lp's own reason, not only its status
+        EXPECT_NE(e.description().find("lp: The printer or class does not exist."),
+                  std::string::npos)
+            << e.description();
     }
     unsetenv("LP_EXIT");
     setenv("PATH", oldPath.c_str(), 1);

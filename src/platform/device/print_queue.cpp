@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,16 @@ bool endedWithin(pid_t pid, int& status, std::chrono::milliseconds limit) {
     }
 }
 
+// What lp said on its standard error, its first line (lp gives its reason there).
+std::string firstLineOf(int fd) {
+    char buffer[512];
+    const ssize_t n = fd >= 0 ? ::pread(fd, buffer, sizeof buffer, 0) : -1;
+    std::string text(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+    text = text.substr(0, text.find('\n'));
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 void submitRawJob(const std::string& queue, std::string_view bytes) {
@@ -56,6 +67,9 @@ void submitRawJob(const std::string& queue, std::string_view bytes) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+    // lp's reason for a refusal ("The printer or class does not exist.") goes to the clerk
+    const int reasonFd = ::memfd_create("lp-stderr", MFD_CLOEXEC);
+    if (reasonFd >= 0) posix_spawn_file_actions_adddup2(&actions, reasonFd, STDERR_FILENO);
     // The queue name is one argument of its own: it never reaches a shell.
     std::vector<std::string> args = {"lp", "-d", queue, "-o", "raw"};
     std::vector<char*> argv;
@@ -68,6 +82,7 @@ void submitRawJob(const std::string& queue, std::string_view bytes) {
     ::close(pipeFds[0]);
     if (rc != 0) {
         ::close(pipeFds[1]);
+        if (reasonFd >= 0) ::close(reasonFd);
         fail(queue, std::string("cannot start lp: ") + std::strerror(rc));
     }
 
@@ -81,6 +96,8 @@ void submitRawJob(const std::string& queue, std::string_view bytes) {
 
     int status = 0;
     const bool ended = endedWithin(pid, status, limit);
+    const std::string reason = firstLineOf(reasonFd);
+    if (reasonFd >= 0) ::close(reasonFd);
     if (written == Written::TimedOut || !ended)
         throw AutomationError(kDeviceTimeout, kSource,
                               "Device timeout: print queue '" + queue + "': lp did not " +
@@ -88,8 +105,10 @@ void submitRawJob(const std::string& queue, std::string_view bytes) {
                                   limitText(limit));
     if (written == Written::Failed) fail(queue, "lp did not take the whole job");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(queue, "lp ended with status " +
-                        std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+        fail(queue, !reason.empty()
+                        ? reason
+                        : "lp ended with status " +
+                              std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
 }
 
 }  // namespace siq::device
