@@ -68,7 +68,6 @@ class frmPopupItem : public forms::Form {
     long ItemId() const { return itemId_; }
     void setItemId(long id) { itemId_ = id; }
     double PreviousRate() const { return previousRate_; }
-    void setPreviousRate(double rate) { previousRate_ = rate; }
 
     // Reachable by name too (late binding): ItemId, PreviousRate, txtBarcode_Enter,
     // DisplayBarcodeDetails, EditCurrentRow, getConvertedPackQuantity, ConvertCostPrice,
@@ -92,10 +91,6 @@ class frmPopupItem : public forms::Form {
     void ProcQtyConversion();
 
     void Form_Load();
-
-    // The line's tax values as the last AddItemLine/EditCurrentRow worked them out.
-    double TaxPerUnit() const { return taxPerUnit_; }
-    double TaxAmount() const { return taxAmount_; }
 
     void cmdOk_Click();
     void cmdCancel_Click();

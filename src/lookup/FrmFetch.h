@@ -32,9 +32,6 @@ class FrmFetch : public forms::Form {
     forms::CommandButton cmdOk{*this, "cmdOk"};
     forms::CommandButton CmdClose{*this, "CmdClose"};
 
-    // The item statement built at load.
-    const std::string& itemStatement() const { return itemStatement_; }
-
   private:
     void layoutControls();
     void fillChoiceLists();

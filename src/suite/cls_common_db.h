@@ -28,7 +28,6 @@ class ClsCommonDB : public DispatchObject {
     ClsCommonDB();
 
     void setConnection(std::shared_ptr<ado::Connection> conn);
-    const std::string& tableName() const { return tableName_; }
     void setTableName(std::string name) { tableName_ = std::move(name); }
 
     Variant returnField(const std::string& field, const std::string& condition);

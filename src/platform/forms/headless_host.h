@@ -46,7 +46,6 @@ class HeadlessHost : public UiHost {
     // button: vbOK, vbCancel, vbYes, vbNo, ...
     void queueAnswer(std::string fragment, int button);
     size_t pendingAnswers() const { return answers_.size(); }
-    void clearAnswers() { answers_.clear(); }
 
     const std::vector<MsgBoxRecord>& boxes() const { return boxes_; }
     void clearBoxes() { boxes_.clear(); }

@@ -58,7 +58,6 @@ class Binding : public QObject {
     void sendKeys(std::string_view keys);
     // evenInAction: a modal loop plays them while the action that showed it is still running.
     void flushKeys(bool evenInAction = false);
-    bool keysPending() const { return !pendingKeys_.empty(); }
 
     // Scripted: keys are played by the driver, windows are not activated by the toolkit.
     void setScripted(bool scripted) { scripted_ = scripted; }

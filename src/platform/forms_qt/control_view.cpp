@@ -504,12 +504,6 @@ class GridView : public ControlView {
         at = QPoint(t->columnViewportPosition(col) + 4, t->rowViewportPosition(r) + 4);
         return t->viewport();
     }
-    // The cell under the mouse for MouseRow/MouseCol.
-    void mouseCell(QPoint p) {
-        const int r = table()->rowAt(p.y());
-        const int c = table()->columnAt(p.x());
-        grid_.setMouseCell(r < 0 ? 0 : r + grid_.FixedRows(), c < 0 ? 0 : c);
-    }
 
   protected:
     void syncOwn() override {
