@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/caller_context.h"
+#include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "editor/save_rechecks.h"
 #include "editor/save_rechecks_internal.h"
@@ -51,7 +52,7 @@ bool returnedElsewhere(const CallerContext& ctx, int64_t invoiceId, int64_t docu
                       " and d.idratetype=1 and h.ihInvoiceId=d.idInvoiceId and "
                       "h.ihShopId=d.idShopId and h.ihcancelled=0 and d.idInvoiceId<>" +
                       sqlNumber(documentId));
-    const bool found = storedNumber(rs->Fields(0).Value()) > 0;
+    const bool found = numberOf(rs->Fields(0).Value()) > 0;
     rs->Close();
     return found;
 }
@@ -79,7 +80,7 @@ Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t i
                        " and idratetype=0 and iditemid=" + sqlNumber(itemId);
     auto rs = run(ctx, sql);
     Quantities q;
-    if (!rs->Eof()) q = {storedNumber(rs->Fields(0).Value()), storedNumber(rs->Fields(1).Value())};
+    if (!rs->Eof()) q = {numberOf(rs->Fields(0).Value()), numberOf(rs->Fields(1).Value())};
     rs->Close();
     return q;
 }
@@ -119,7 +120,7 @@ Refusal returnBeforeDespatchRefusal(const CallerContext& ctx, int64_t invoiceId)
     auto rs = run(ctx, "select count(*) from losSIQuotationHeader where ihShopId=" +
                            sqlNumber(ctx.intShopID) +
                            " and ihnoofocdetails=" + sqlNumber(invoiceId) + " and ihcancelled=0");
-    const bool returned = storedNumber(rs->Fields(0).Value()) > 0;
+    const bool returned = numberOf(rs->Fields(0).Value()) > 0;
     rs->Close();
     if (returned) return kAlreadyReturned;
     const HeaderState s = headerState(ctx, invoiceId);

@@ -44,10 +44,6 @@ void appendRows(std::string& out, const CallerContext& ctx, const std::string& s
 
 }  // namespace
 
-double storedNumber(const Variant& v) {
-    return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
-}
-
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {
     const std::string shop = sqlNumber(ctx.intShopID);
     auto rs = ctx.adocon->Execute(
@@ -62,12 +58,12 @@ HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {
     if (!rs->Eof()) {
         s.found = true;
         s.number = rs->Fields(0).Value().toString();
-        s.cancelled = storedNumber(rs->Fields(1).Value()) == 1;
-        s.processed = storedNumber(rs->Fields(2).Value()) == 1;
-        s.finished = storedNumber(rs->Fields(3).Value()) == 1;
-        s.proforma = storedNumber(rs->Fields(4).Value()) == 1;
-        s.despatchedLines = storedNumber(rs->Fields(5).Value());
-        s.waitingLines = storedNumber(rs->Fields(6).Value());
+        s.cancelled = numberOf(rs->Fields(1).Value()) == 1;
+        s.processed = numberOf(rs->Fields(2).Value()) == 1;
+        s.finished = numberOf(rs->Fields(3).Value()) == 1;
+        s.proforma = numberOf(rs->Fields(4).Value()) == 1;
+        s.despatchedLines = numberOf(rs->Fields(5).Value());
+        s.waitingLines = numberOf(rs->Fields(6).Value());
     }
     rs->Close();
     return s;

@@ -21,7 +21,4 @@ struct HeaderState {
 // The document's header flags and the count of its despatched and waiting sold lines.
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId);
 
-// A stored number; 0 for Null.
-double storedNumber(const Variant& v);
-
 }  // namespace siq::editor

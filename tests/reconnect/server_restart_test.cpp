@@ -45,6 +45,16 @@ class ServerRestartTest : public SaveTest {
 
     std::string lastBox() const { return host.boxes().empty() ? "" : host.boxes().back().text; }
 
+    // OK without printing: the editor closes and the document is stored once.
+    void expectOkSavesOnce(editor::frmINV& form, const std::string& reference) {
+        host.queueAnswer("Do you want to print bill ?", forms::vbNo);
+        form.cmdOk_Click();
+        EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
+        EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = '" +
+                        reference + "'"),
+                  "1");
+    }
+
     std::unique_ptr<DemoDatabaseForTest> server_;
 };
 
@@ -103,11 +113,7 @@ TEST_F(ServerRestartTest, OkWithTheServerDownKeepsTheEditorAndTheNextOkSavesOnce
     EXPECT_NE(lastBox().find(kLost), std::string::npos) << lastBox();
 
     cluster("start");
-    host.queueAnswer("Do you want to print bill ?", forms::vbNo);
-    form.cmdOk_Click();
-    EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
-    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'DOWN-1'"),
-              "1");
+    expectOkSavesOnce(form, "DOWN-1");
     EXPECT_EQ(brokenDocuments(), 0);
 }
 
@@ -115,11 +121,7 @@ TEST_F(ServerRestartTest, OkAfterARestartSavesAtOnce) {
     auto& form = openEditor();
     fillDocument(form, "RESTART-1");
     cluster("restart");
-    host.queueAnswer("Do you want to print bill ?", forms::vbNo);
-    form.cmdOk_Click();
-    EXPECT_EQ(forms::findLoaded("frmINV"), nullptr) << lastBox();
-    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'RESTART-1'"),
-              "1");
+    expectOkSavesOnce(form, "RESTART-1");
 }
 
 // Several tills can play scenario files against one server database: --existing uses it as it
