@@ -566,6 +566,16 @@ CREATE TABLE LosInvoiceHeader (
     PRIMARY KEY (ihShopId, ihInvoiceId)
 );
 
+-- A save's key, written in the save's own transaction: a till that lost the answer to its
+-- COMMIT finds its key here when OK is pressed again and does not store the document twice.
+CREATE TABLE losSaveKey (
+    skShopId            INTEGER NOT NULL,
+    skKey               VARCHAR(32) NOT NULL,
+    skInvoiceId         INTEGER NOT NULL,
+    skSavedTime         DATETIME,
+    PRIMARY KEY (skShopId, skKey)
+);
+
 -- Suite components: error log, user audit, form colours, grid column widths ---
 
 CREATE TABLE sysErrorLog (

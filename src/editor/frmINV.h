@@ -18,6 +18,7 @@
 #include "common/rows/grid_line_rows.h"
 #include "editor/header_record.h"
 #include "editor/line_entry_host.h"
+#include "editor/save_key.h"
 #include "editor/save_rechecks.h"
 #include "platform/automation/variant.h"
 #include "platform/forms/forms.h"
@@ -170,6 +171,8 @@ class frmINV : public forms::Form, public LineEntryHost {
 
   private:
     printing::ReportSession previewReport_;  // kept so the preview outlives the click
+    SaveKeeper saveKeeper_;  // the key of the save OK tries, while the document stays as it was
+    std::string DocumentAsShown() const;  // what the save would write, as text (frmINV_ok.cpp)
     void layoutControls();
     void hookEvents();
 

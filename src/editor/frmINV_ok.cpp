@@ -9,6 +9,7 @@
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
 #include "printing/text_bill.h"
+#include "suite/form_snapshot.h"
 
 namespace siq::editor {
 
@@ -23,23 +24,35 @@ void frmINV::cmdOk_Click() {
         }
         printing::CashDrawerCheck();
         auto& conn = *callerContext().adocon;
+        const std::string key = saveKeeper_.keyFor(DocumentAsShown());
+        ensureSaveKeyTable(conn);
         conn.BeginTrans();
         int64_t invoiceId = 0;
+        std::optional<SavedDocument> savedBefore;
         try {
-            if (!DocumentCheck()) {
+            // An earlier OK whose COMMIT went through but whose answer was lost stored this
+            // very document: it is not written a second time.
+            savedBefore = documentSavedUnder(callerContext(), key);
+            if (savedBefore) {
                 conn.CommitTrans();
-                return;
+                invoiceId = savedBefore->invoiceId;
+            } else {
+                if (!DocumentCheck()) {
+                    conn.CommitTrans();
+                    return;
+                }
+                if (const Refusal refusal = SaveRefusal()) {
+                    // Another till got there first: nothing of this save is written, and the
+                    // screen keeps its values.
+                    conn.RollbackTrans();
+                    inform(*refusal);
+                    return;
+                }
+                forms::setScreenPointer(forms::vbHourglass);
+                invoiceId = WriteDocument();
+                recordSaveKey(callerContext(), key, invoiceId);
+                conn.CommitTrans();
             }
-            if (const Refusal refusal = SaveRefusal()) {
-                // Another till got there first: nothing of this save is written, and the
-                // screen keeps its values.
-                conn.RollbackTrans();
-                inform(*refusal);
-                return;
-            }
-            forms::setScreenPointer(forms::vbHourglass);
-            invoiceId = WriteDocument();
-            conn.CommitTrans();
         } catch (...) {
             // Nothing of the document stays and nothing is printed; the screen keeps its
             // values so that OK can be pressed again.
@@ -48,12 +61,30 @@ void frmINV::cmdOk_Click() {
             throw;
         }
         forms::setScreenPointer(forms::vbDefault);
+        saveKeeper_.forget();
+        if (savedBefore)
+            inform("This document was saved as number " + savedBefore->invoiceNo +
+                   " before the connection was lost. It was not saved again.");
         RefreshRegister(invoiceId);
         PrintIfWanted(invoiceId);
         blnSaved = true;
         moduleContext().documentChanged = false;
         forms::unload(*this, forms::vbFormCode);
     });
+}
+
+// Every value the clerk can change before OK, with every cell of the lists.
+std::string frmINV::DocumentAsShown() const {
+    std::string text;
+    for (const auto& [control, value] : suite::takeSnapshot(*this))
+        text += control + '=' + value + '\n';
+    for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
+        for (int i = 1; i <= list->ListItems.Count(); ++i) {
+            const forms::ListItem& item = list->ListItems.Item(i);
+            for (int c = 0; c <= item.subItemCount(); ++c) text += item.column(c) + '\t';
+            text += '\n';
+        }
+    return text;
 }
 
 void frmINV::PrintIfWanted(int64_t invoiceId) {

@@ -2,9 +2,11 @@
 // transaction lost with the old one is never continued outside it, and the editor's OK works
 // again once the server answers. Runs on a cluster of its own (see CMakeLists.txt), which the
 // test restarts and stops.
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "save/save_fixture.h"
 #include "support/demo_database_for_test.h"
@@ -122,6 +124,54 @@ TEST_F(ServerRestartTest, OkAfterARestartSavesAtOnce) {
     fillDocument(form, "RESTART-1");
     cluster("restart");
     expectOkSavesOnce(form, "RESTART-1");
+}
+
+// The answer to a COMMIT the server carried out never reaches the till: the COMMIT waits for a
+// standby that does not exist (it is stored already, only not replicated), and the till's
+// server process is ended while it waits. OK again finds the save's key and stores nothing.
+TEST_F(ServerRestartTest, OkAgainAfterALostAnswerToCommitStoresTheDocumentOnce) {
+    auto& form = openEditor();
+    fillDocument(form, "LOST-1");
+    ado::Connection admin;
+    admin.Open(server_->connectionString());
+    admin.Execute("alter system set synchronous_standby_names = 'nobody'");
+    admin.Execute("select pg_reload_conf()");
+    conn->Execute("select set_config('synchronous_commit', 'on', false)");
+    for (int i = 0;
+         i < 500 && first("select current_setting('synchronous_standby_names')") != "nobody"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string till = first("select pg_backend_pid()");
+
+    std::thread killer([&] {
+        ado::Connection watch;
+        watch.Open(server_->connectionString());
+        const std::string waiting = "select count(*) from pg_stat_activity where pid = " + till +
+                                    " and wait_event = 'SyncRep'";
+        for (int i = 0; i < 3000; ++i) {
+            if (watch.Execute(waiting)->Fields(0).Value().toInt() == 1) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        watch.Execute("select pg_terminate_backend(" + till + ")");
+        watch.Execute("alter system reset synchronous_standby_names");
+        watch.Execute("select pg_reload_conf()");
+        watch.Close();
+    });
+    form.cmdOk_Click();
+    killer.join();
+    admin.Close();
+    ASSERT_NE(forms::findLoaded("frmINV"), nullptr) << "the answer to COMMIT came back";
+    EXPECT_NE(lastBox().find("while the change was being stored"), std::string::npos) << lastBox();
+    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'LOST-1'"),
+              "1");
+
+    expectOkSavesOnce(form, "LOST-1");
+    const std::string number =
+        first("select ihInvoiceNo from losSIQuotationHeader where ihReferenceNo = 'LOST-1'");
+    bool told = false;
+    for (const auto& box : host.boxes())
+        told = told || box.text.find("saved as number " + number) != std::string::npos;
+    EXPECT_TRUE(told) << "the clerk is told the document's number";
+    EXPECT_EQ(brokenDocuments(), 0);
 }
 
 // Several tills can play scenario files against one server database: --existing uses it as it
