@@ -10,6 +10,7 @@
 
 #include "save/save_fixture.h"
 #include "support/demo_database_for_test.h"
+#include "support/failing_backend.h"
 
 namespace siq::testing {
 namespace {
@@ -124,6 +125,33 @@ TEST_F(ServerRestartTest, OkAfterARestartSavesAtOnce) {
     fillDocument(form, "RESTART-1");
     cluster("restart");
     expectOkSavesOnce(form, "RESTART-1");
+}
+
+// The server restarts while the document is being written: nothing of it stays, its key
+// neither, and OK again stores it once.
+TEST_F(ServerRestartTest, ARestartDuringTheSaveStoresNothingAndOkAgainStoresItOnce) {
+    auto& form = openEditor();
+    fillDocument(form, "MIDWAY-1");
+    bool restarted = false;
+    conn->wrapBackend([&](std::unique_ptr<ado::Backend> real) {
+        return std::make_unique<FailingBackend>(std::move(real), [&](std::string sql) {
+            std::erase_if(sql, [](char c) { return c == '"' || c == '[' || c == ']'; });
+            if (!restarted && startsWithNoCase(sql, "insert into losSpecialOC")) {
+                restarted = true;
+                cluster("restart");
+            }
+            return false;
+        });
+    });
+    form.cmdOk_Click();
+    EXPECT_TRUE(restarted);
+    EXPECT_NE(lastBox().find(kLost), std::string::npos) << lastBox();
+    ASSERT_NE(forms::findLoaded("frmINV"), nullptr);
+    EXPECT_EQ(first("select count(*) from losSIQuotationHeader where ihReferenceNo = 'MIDWAY-1'"),
+              "0");
+    EXPECT_EQ(first("select count(*) from losSaveKey"), "0");
+    expectOkSavesOnce(form, "MIDWAY-1");
+    EXPECT_EQ(brokenDocuments(), 0);
 }
 
 // The answer to a COMMIT the server carried out never reaches the till: the COMMIT waits for a
