@@ -136,7 +136,9 @@ class frmINV : public forms::Form, public LineEntryHost {
     bool checkNonrestricted();
     // The OK action: checks the document, writes it in one transaction, refreshes the register,
     // prints when wanted and closes the screen. A failed write rolls back, is logged and leaves
-    // the screen open with every value (frmINV_ok.cpp).
+    // the screen open with every value (frmINV_ok.cpp). OK pressed again on an unchanged
+    // document whose earlier save was stored (its COMMIT's answer lost) names that document
+    // instead of storing it again.
     void cmdOk_Click();
     // The register shows a stored due date without the due-date check.
     void ShowStoredDueDate(const Date& dueDate);
