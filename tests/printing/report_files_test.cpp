@@ -1,4 +1,5 @@
 // The four report files of the workspace, rendered by the report engine with their parameters.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,27 @@
 
 namespace siq::testing {
 namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs a tool of the system on a file of the workspace; "" as reason when the tool is there.
+std::string missingTool(const char* tool) {
+    const std::string probe = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(probe.c_str()) == 0 ? "" : std::string(tool) + " is not installed";
+}
+
+ToolRun runTool(const std::string& command) {
+    ToolRun r;
+    if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
+        r.status = ::pclose(p);
+    }
+    return r;
+}
 
 class ReportFilesTest : public PrintingTest {
   protected:
@@ -75,6 +97,24 @@ TEST_F(ReportFilesTest, EachReportRendersTheDocumentAsTextHtmlAndPdf) {
     }
     EXPECT_EQ(host.previews().size(), 4u);
     EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(ReportFilesTest, ThePdfPreviewHoldsArabicInLogicalOrderAndIsWellFormed) {
+    for (const char* tool : {"pdftotext", "qpdf"})
+        if (const std::string why = missingTool(tool); !why.empty()) GTEST_SKIP() << why;
+    const std::string name = "\u0645\u0642\u0647\u0649 \u0632\u0648\u064a";  // a cafe's name
+    conn->Execute("update losSIQuotationHeader set ihCustomerName = '" + name +
+                  "' where ihInvoiceId = 1 and ihShopId = 1");
+    render("rptsplinvoiceQuotationWithTax.rpt", "Special Invoice ");
+    const std::string pdf = (folder / "preview.pdf").string();
+    const ToolRun text = runTool("pdftotext -enc UTF-8 '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0) << text.output;
+    EXPECT_NE(text.output.find(name), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("Main Street Shop"), std::string::npos) << "Latin text beside it";
+    const ToolRun check = runTool("qpdf --check '" + pdf + "'");
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_NE(check.output.find("No syntax or stream encoding errors"), std::string::npos)
+        << check.output;
 }
 
 TEST_F(ReportFilesTest, ParametersReachTheQueriesAsLiteralsOnly) {
