@@ -216,7 +216,8 @@ void renderPdf(const FilledReport& report, const std::string& path) {
         cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw AutomationError(75, "siq.report", "Path/File access error: '" + path + "'");
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, report.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   report.documentTitle().c_str());
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
                                                           cairo_destroy);
     cairo_set_source_rgb(cr.get(), 0.1, 0.1, 0.1);
