@@ -33,7 +33,7 @@ TEST_F(RecordsDb, ArchivedBillsKeepEveryByteAndCountPerDocument) {
                     "baInvoiceId = 5 and baPrintNo = 1"),
               "NULL");
 
-    // Inside the save's transaction: a save rolled back keeps no bill of it.
+    // Inside an open transaction the row goes with it.
     conn->BeginTrans();
     archiveBill(7, "LPT1", "rolled back\r\n", false);
     conn->RollbackTrans();
