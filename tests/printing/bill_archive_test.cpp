@@ -69,7 +69,7 @@ TEST_F(BillArchiveTest, OnlyBillsThatReachedThePrinterAreKept) {
     setting("port", "no-such-folder/bill.prn");  // fails: nothing left the shop
     print();
     EXPECT_NE(errorLog(), "");
-    forms::unloadAll();  // the print dialog reads its choice when it loads
+    forms::unloadAll();             // the print dialog reads its choice when it loads
     setting("printtoscreen", "1");  // "To Screen": shown, never sent
     print();
     EXPECT_TRUE(std::filesystem::exists(folder / "Direct.txt"));
