@@ -174,7 +174,7 @@ TEST_F(ReportFilesTest, TotalsSayWhatTheyAre) {
             for (const auto& s : c.absent)
                 EXPECT_EQ(text.find(s), std::string::npos) << c.what << ", " << file << ": " << s;
             if (file == withTax) {
-                EXPECT_NE(text.find(" Tax % Tax Amount"), std::string::npos) << text;
+                EXPECT_NE(text.find(" Tax % Tax Gross"), std::string::npos) << text;
                 EXPECT_EQ(text.find("incl."), std::string::npos) << text;
             }
         }
