@@ -93,6 +93,20 @@ CREATE TABLE losSpecialOC (
     PRIMARY KEY (ioShopId, ioInvoiceId, ioAccID)
 );
 
+-- Every text bill sent to a printer, as sent (its bytes in hex), so that it can be sent again.
+-- One row per print; a reprint is a row of its own.
+CREATE TABLE siqBillArchive (
+    baShopId            INTEGER NOT NULL,
+    baInvoiceId         INTEGER NOT NULL,
+    baPrintNo           INTEGER NOT NULL,
+    baPort              VARCHAR(250),
+    baPrintedAt         DATETIME,
+    baUserId            INTEGER,
+    baReprint           BIT DEFAULT 0,
+    baBill              TEXT NOT NULL,
+    PRIMARY KEY (baShopId, baInvoiceId, baPrintNo)
+);
+
 -- Return movements and despatch ---------------------------------------------
 
 CREATE TABLE losLocationArrivalDetails (

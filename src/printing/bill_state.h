@@ -27,6 +27,7 @@ struct BillState {
     long C = 0;      // detail lines of the current page
     bool P = false;  // actual prices; kept from the last print when the shop row is missing
     std::unique_ptr<device::PortOutput> output;
+    std::string sent;  // the bytes of this print so far, for the bill archive
     std::unique_ptr<device::CodePage> codePage;
     // Read once per print, during a print.
     bool inPrint = false;

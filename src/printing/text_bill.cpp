@@ -11,6 +11,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
+#include "printing/bill_archive.h"
 #include "printing/bill_lines.h"
 #include "printing/bill_query.h"
 #include "printing/bill_settings.h"
@@ -122,7 +123,9 @@ void printBill(int32_t documentId) {
         readActualPriceSwitch(s, *rs, documentId);
     }
 
-    s.output = device::openPort(printToScreenChosen() ? directFilePath() : s.port);
+    const bool toScreen = printToScreenChosen();
+    s.output = device::openPort(toScreen ? directFilePath() : s.port);
+    s.sent.clear();
     const long F = footerMessageCount() + 3;
     long R = rs->RecordCount();
     long serial = 1;
@@ -188,6 +191,7 @@ void printBill(int32_t documentId) {
     rs->Close();
     s.output->close();
     s.output.reset();
+    if (!toScreen) archiveBill(documentId, s.port, s.sent, false);
 }
 
 }  // namespace
@@ -202,6 +206,7 @@ void printLine(std::string_view text) {
     std::string bytes = s.codePage ? s.codePage->convert(text) : std::string(text);
     bytes += "\r\n";
     s.output->write(bytes);
+    s.sent += bytes;
 }
 
 std::string Blanks(long long n) {
@@ -218,6 +223,7 @@ void PrintBill(int32_t documentId) {
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
     BillState& s = billState();
     s.output.reset();
+    s.sent.clear();
     s.inPrint = false;  // what a print kept is read afresh by the next one
     s.headerRows.reset();
     s.settingsFile.reset();

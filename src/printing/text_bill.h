@@ -11,7 +11,8 @@ namespace siq::printing {
 // Prints the saved document (its ihInvoiceId in the caller's shop) as a paged text bill.
 // Never throws: a failure (a setting that is no number, a database error, a document with no
 // printable line, a port that cannot be opened) is logged under "frmINV" / "PrintBill " and
-// the print stops with the output closed.
+// the print stops with the output closed. A bill that reached the printer port is stored in
+// the bill archive (bill_archive.h), inside the caller's open transaction if any.
 void PrintBill(int32_t documentId);
 
 // One page header of the document; gives the number of lines it printed (H). Its own

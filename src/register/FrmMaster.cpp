@@ -75,6 +75,7 @@ void FrmMaster::layoutControls() {
     mnuPopup.setVisible(false);
     mnurefresh.setCaption("Refresh");
     mnuPrintBill.setCaption("Print bill...");
+    mnuReprintBill.setCaption("Reprint bill");
     // Everything that changes data, and printing, starts disabled: only the user's rights row
     // enables them, so a user without one can look but not act.
     for (auto* b : {&cmdnew, &CmdEdit, &CmdDelete, &Cmdprev, &cmdUpdate}) b->setEnabled(false);
@@ -90,6 +91,7 @@ void FrmMaster::hookEvents() {
     CmdClose.Click = [this] { CmdClose_Click(); };
     mnurefresh.Click = [this] { mnurefresh_Click(); };
     mnuPrintBill.Click = [this] { mnuPrintBill_Click(); };
+    mnuReprintBill.Click = [this] { mnuReprintBill_Click(); };
     cboColNames.Click = [this] { cboColNames_Click(); };
     optAscend.Click = [this] { optAscend_Click(); };
     optDescend.Click = [this] { optDescend_Click(); };
@@ -349,6 +351,7 @@ void FrmMaster::flexMaster_MouseUp(int button) {
     trap("flexMaster_MouseUp", [&] {
         if (button == forms::vbRightButton) {
             mnuPrintBill.setEnabled(Cmdprev.Enabled());
+            mnuReprintBill.setEnabled(Cmdprev.Enabled());
             PopupMenu(mnuPopup);
         }
     });

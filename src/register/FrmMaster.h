@@ -40,6 +40,7 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     forms::Menu mnuPopup{*this, "mnuPopup"};
     forms::Menu mnurefresh{*this, "mnurefresh", &mnuPopup};
     forms::Menu mnuPrintBill{*this, "mnuPrintBill", &mnuPopup};
+    forms::Menu mnuReprintBill{*this, "mnuReprintBill", &mnuPopup};
 
     // After a save: the document's row read again through the list statement narrowed by
     // the condition (e.g. "ihInvoiceId=12"); see register_rows.h.
@@ -82,7 +83,8 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     void Cmdprev_Click();
     void CmdClose_Click();
     void mnurefresh_Click();
-    void mnuPrintBill_Click();  // register_print_bill.cpp
+    void mnuPrintBill_Click();    // register_print_bill.cpp
+    void mnuReprintBill_Click();  // register_print_bill.cpp
     void cboColNames_Click();
     void optAscend_Click();
     void optDescend_Click();

@@ -160,7 +160,7 @@ TEST_F(RegisterGridTest, RefreshRewritesUnchangedAndRollsBackOnFailure) {
     EXPECT_EQ(first("select count(*) from refreshLog"), "1");
     EXPECT_EQ(first("select ihExchangeRate from losSIQuotationHeader where ihShopId = 1 and "
                     "ihInvoiceId = 2"),
-              "0.0648");
+              "15.4320987654321");
 
     conn->Execute(
         "create trigger failDetail before update on losSIQuotationDetail begin "

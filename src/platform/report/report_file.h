@@ -12,7 +12,8 @@
 //     table QUERY                a table over the query's rows, followed by
 //     column TITLE | ALIGN | TEXT    (ALIGN left or right) lines and ended by
 //     end
-//     total LABEL | TEXT         a total row under a table, label and value aligned right
+//     total LABEL | TEXT         a total row under a table, label and value aligned right; left
+//                                out when a field in it comes from a query that gave no row
 // In texts, {PARAM} is a parameter's value, {QUERY.FIELD} a field of the query's first row
 // (of the current row inside a table), {#} the row number inside a table, and a format may
 // follow a bar: {header.amount|0.00##}, {header.amount|words} (formats: setReportFormatter).

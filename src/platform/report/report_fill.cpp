@@ -64,14 +64,15 @@ class Filler {
         }
     }
 
-    std::string text(std::string_view templ, const std::string& tableQuery = {},
-                     size_t row = 0) const {
+    // noRow, when given, is set when a field comes from a query without rows.
+    std::string text(std::string_view templ, const std::string& tableQuery = {}, size_t row = 0,
+                     bool* noRow = nullptr) const {
         return expand(templ, [&](const std::string& token) {
             const size_t bar = token.find('|');
             const std::string name = token.substr(0, bar);
             const std::string format = bar == std::string::npos ? "" : token.substr(bar + 1);
             if (name == "#") return std::to_string(row + 1);
-            const Variant v = value(name, tableQuery, row);
+            const Variant v = value(name, tableQuery, row, noRow);
             return formatter && !format.empty() ? formatter(v, format) : v.toString();
         });
     }
@@ -83,7 +84,8 @@ class Filler {
     }
 
   private:
-    Variant value(const std::string& name, const std::string& tableQuery, size_t row) const {
+    Variant value(const std::string& name, const std::string& tableQuery, size_t row,
+                  bool* noRow) const {
         const size_t dot = name.find('.');
         if (dot == std::string::npos) {
             const Variant* v = parameter(name);
@@ -93,6 +95,7 @@ class Filler {
         const std::string query = name.substr(0, dot);
         const QueryRows& r = rows(query);
         const size_t at = iequals(query, tableQuery) ? row : 0;
+        if (noRow && at >= r.rows.size()) *noRow = true;
         for (size_t c = 0; c < r.columns.size(); ++c)
             if (iequals(r.columns[c], name.substr(dot + 1)))
                 return at < r.rows.size() ? r.rows[at][c] : Variant();
@@ -105,6 +108,20 @@ class Filler {
 };
 
 }  // namespace
+
+std::string FilledReport::documentTitle() const {
+    for (const FilledBlock& b : blocks) {
+        if (b.kind != BlockKind::Heading) continue;
+        const size_t first = b.text.find_first_not_of(' ');
+        const size_t last = b.text.find_last_not_of(' ');
+        if (first == std::string::npos) continue;
+        std::string t = b.text.substr(first, last - first + 1);
+        // "Special Invoice  (with tax)": the blanks a parameter ends with are not part of it.
+        for (size_t at; (at = t.find("  ")) != std::string::npos;) t.erase(at, 1);
+        return t;
+    }
+    return title;
+}
 
 void setReportFormatter(Formatter f) {
     formatter = std::move(f);
@@ -128,8 +145,11 @@ FilledReport fillReport(const ReportFile& report, std::string title,
                 f.rows.push_back(std::move(cells));
             }
         } else {
-            f.text = filler.text(b.text);
-            f.right = filler.text(b.right);
+            bool noRow = false;
+            f.text = filler.text(b.text, {}, 0, &noRow);
+            f.right = filler.text(b.right, {}, 0, &noRow);
+            // A total the document does not carry (other charges on a document without any).
+            if (b.kind == BlockKind::Total && noRow) continue;
         }
         out.blocks.push_back(std::move(f));
     }

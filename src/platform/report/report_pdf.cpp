@@ -1,6 +1,8 @@
-// The document as an A4 PDF, drawn with cairo.
+// The document as an A4 PDF: cairo draws, Pango shapes and lays out every text so that
+// right-to-left paragraphs, joined scripts and mixed scripts read as written.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,22 +16,43 @@ namespace {
 
 constexpr double kPageWidth = 595.0, kPageHeight = 842.0, kMargin = 50.0;
 constexpr double kTextSize = 10.0, kHeadingSize = 16.0, kLineGap = 4.0, kCellGap = 10.0;
-constexpr const char* kFont = "DejaVu Sans";
+constexpr double kTotalLabelEnd = kPageWidth - kMargin - 110;
+// fontconfig adds its own fallback for any script these lack.
+constexpr const char* kFonts = "DejaVu Sans, Noto Sans";
+
+enum class Align { Left, Right };
 
 class Page {
   public:
-    explicit Page(cairo_t* cr) : cr_(cr) {}
+    explicit Page(cairo_t* cr)
+        : cr_(cr),
+          layout_(pango_cairo_create_layout(cr), g_object_unref),
+          font_(pango_font_description_from_string(kFonts), pango_font_description_free) {
+        // Glyphs where the font puts them: positions rounded to whole points open gaps
+        // that text extraction reads as blanks inside words.
+        PangoContext* context = pango_layout_get_context(layout_.get());
+        pango_context_set_round_glyph_positions(context, FALSE);
+        std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+            cairo_font_options_create(), cairo_font_options_destroy);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options.get());
+        pango_layout_context_changed(layout_.get());
+    }
 
     void font(double size, bool bold) {
-        cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, size);
+        pango_font_description_set_absolute_size(font_.get(), size * PANGO_SCALE);
+        pango_font_description_set_weight(font_.get(),
+                                          bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(layout_.get(), font_.get());
         size_ = size;
     }
+    // The natural width of s on one line.
     double width(const std::string& s) {
-        cairo_text_extents_t e;
-        cairo_text_extents(cr_, s.c_str(), &e);
-        return e.x_advance;
+        set(s, -1, Align::Left);
+        int w = 0, h = 0;
+        pango_layout_get_size(layout_.get(), &w, &h);
+        return static_cast<double>(w) / PANGO_SCALE;
     }
     // Moves to the next line, starting a new page when this one is full.
     void next(double height) {
@@ -39,24 +62,56 @@ class Page {
         }
         y_ += height;
     }
-    void text(double x, const std::string& s) {
-        cairo_move_to(cr_, x, y_);
-        cairo_show_text(cr_, s.c_str());
+    // One line of s in the box [x, x + boxWidth) on the current baseline, cut short with an
+    // ellipsis when it does not fit. A right-to-left text starts at the box's right end.
+    void text(double x, double boxWidth, const std::string& s, Align align) {
+        set(s, boxWidth, align);
+        pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
+        draw(x);
     }
-    void right(double xEnd, const std::string& s) { text(xEnd - width(s), s); }
+    void right(double xEnd, const std::string& s) {
+        const double w = width(s);
+        text(xEnd - w, w + 1, s, Align::Right);
+    }
+    // A paragraph across the page, wrapped at the margins; its first line on the next baseline.
+    void paragraph(const std::string& s) {
+        set(s, kPageWidth - 2 * kMargin, Align::Left);
+        int w = 0, h = 0;
+        pango_layout_get_size(layout_.get(), &w, &h);
+        const int lines = std::max(1, pango_layout_get_line_count(layout_.get()));
+        const double below = static_cast<double>(h) / PANGO_SCALE * (lines - 1) / lines;
+        next(size_ + kLineGap + below);
+        y_ -= below;
+        draw(kMargin);
+        y_ += below;
+    }
     void rule() {
         cairo_set_line_width(cr_, 0.6);
         cairo_move_to(cr_, kMargin, y_ - size_ / 3);
         cairo_line_to(cr_, kPageWidth - kMargin, y_ - size_ / 3);
         cairo_stroke(cr_);
     }
-    void line(const std::string& s) {
-        next(size_ + kLineGap);
-        text(kMargin, s);
-    }
 
   private:
+    void set(const std::string& s, double boxWidth, Align align) {
+        // Plain text, never markup: a customer's name is not an instruction.
+        pango_layout_set_text(layout_.get(), s.c_str(), static_cast<int>(s.size()));
+        pango_layout_set_width(layout_.get(),
+                               boxWidth < 0 ? -1 : static_cast<int>(boxWidth * PANGO_SCALE));
+        pango_layout_set_alignment(layout_.get(),
+                                   align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+        pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_NONE);
+    }
+    void draw(double x) {
+        const double baseline =
+            static_cast<double>(pango_layout_get_baseline(layout_.get())) / PANGO_SCALE;
+        cairo_move_to(cr_, x, y_ - baseline);
+        pango_cairo_show_layout(cr_, layout_.get());
+    }
+
     cairo_t* cr_;
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_;
+    std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font_;
     double y_ = kMargin;
     double size_ = kTextSize;
 };
@@ -81,7 +136,8 @@ void drawTable(Page& page, const FilledBlock& t) {
     for (size_t i = 0; i < t.columns.size(); ++i) w[i] = page.width(t.columns[i].title);
     page.font(kTextSize, false);
     for (const auto& row : t.rows)
-        for (size_t i = 0; i < row.size(); ++i) w[i] = std::max(w[i], page.width(row[i]));
+        for (size_t i = 0; i < row.size() && i < w.size(); ++i)
+            w[i] = std::max(w[i], page.width(row[i]));
     double total = 0;
     for (double& x : w) total += (x += kCellGap);
     // The widest left-aligned column (the description) takes the rest of the page.
@@ -95,12 +151,10 @@ void drawTable(Page& page, const FilledBlock& t) {
         page.font(kTextSize, bold);
         page.next(kTextSize + kLineGap);
         double x = kMargin;
-        for (size_t i = 0; i < cells.size(); ++i) {
+        for (size_t i = 0; i < cells.size() && i < w.size(); ++i) {
             const double cw = w[i] * scale;
-            if (t.columns[i].alignRight)
-                page.right(x + cw - kCellGap / 2, cells[i]);
-            else
-                page.text(x + kCellGap / 2, cells[i]);
+            page.text(x + kCellGap / 2, cw - kCellGap, cells[i],
+                      t.columns[i].alignRight ? Align::Right : Align::Left);
             x += cw;
         }
     };
@@ -114,6 +168,47 @@ void drawTable(Page& page, const FilledBlock& t) {
     page.rule();
 }
 
+void drawBlock(Page& page, const FilledBlock& b) {
+    const double halfWidth = (kPageWidth - 2 * kMargin) / 2;
+    switch (b.kind) {
+        case BlockKind::Heading:
+            page.font(kHeadingSize, true);
+            page.paragraph(b.text);
+            break;
+        case BlockKind::Line:
+            page.font(kTextSize, false);
+            for (const auto& l : linesOf(b.text)) page.paragraph(l);
+            break;
+        case BlockKind::Right:
+            page.font(kTextSize, false);
+            page.next(kTextSize + kLineGap);
+            page.right(kPageWidth - kMargin, b.text);
+            break;
+        case BlockKind::Split:
+            page.font(kTextSize, false);
+            page.next(kTextSize + kLineGap);
+            page.text(kMargin, halfWidth, b.text, Align::Left);
+            page.text(kMargin + halfWidth, halfWidth, b.right, Align::Right);
+            break;
+        case BlockKind::Rule:
+            page.next(kLineGap * 2);
+            page.rule();
+            break;
+        case BlockKind::Space:
+            page.next(kTextSize);
+            break;
+        case BlockKind::Total:
+            page.font(kTextSize, true);
+            page.next(kTextSize + kLineGap);
+            page.right(kTotalLabelEnd, b.text);
+            page.right(kPageWidth - kMargin, b.right);
+            break;
+        case BlockKind::Table:
+            drawTable(page, b);
+            break;
+    }
+}
+
 }  // namespace
 
 void renderPdf(const FilledReport& report, const std::string& path) {
@@ -121,49 +216,14 @@ void renderPdf(const FilledReport& report, const std::string& path) {
         cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw AutomationError(75, "siq.report", "Path/File access error: '" + path + "'");
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, report.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   report.documentTitle().c_str());
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
                                                           cairo_destroy);
     cairo_set_source_rgb(cr.get(), 0.1, 0.1, 0.1);
-    Page page(cr.get());
-    for (const FilledBlock& b : report.blocks) {
-        switch (b.kind) {
-            case BlockKind::Heading:
-                page.font(kHeadingSize, true);
-                page.line(b.text);
-                break;
-            case BlockKind::Line:
-                page.font(kTextSize, false);
-                for (const auto& l : linesOf(b.text)) page.line(l);
-                break;
-            case BlockKind::Right:
-                page.font(kTextSize, false);
-                page.next(kTextSize + kLineGap);
-                page.right(kPageWidth - kMargin, b.text);
-                break;
-            case BlockKind::Split:
-                page.font(kTextSize, false);
-                page.next(kTextSize + kLineGap);
-                page.text(kMargin, b.text);
-                page.right(kPageWidth - kMargin, b.right);
-                break;
-            case BlockKind::Rule:
-                page.next(kLineGap * 2);
-                page.rule();
-                break;
-            case BlockKind::Space:
-                page.next(kTextSize);
-                break;
-            case BlockKind::Total:
-                page.font(kTextSize, true);
-                page.next(kTextSize + kLineGap);
-                page.right(kPageWidth - kMargin - 110, b.text);
-                page.right(kPageWidth - kMargin, b.right);
-                break;
-            case BlockKind::Table:
-                drawTable(page, b);
-                break;
-        }
+    {
+        Page page(cr.get());
+        for (const FilledBlock& b : report.blocks) drawBlock(page, b);
     }
     cr.reset();
     cairo_surface_finish(surface.get());

@@ -26,8 +26,10 @@ struct FilledBlock {
 };
 
 struct FilledReport {
-    std::string title;
+    std::string title;  // the preview window's
     std::vector<FilledBlock> blocks;
+    // The document's own title: its first heading that is not blank; the window's without one.
+    std::string documentTitle() const;
 };
 
 // The text a {FIELD|FORMAT} shows; the component sets it (amounts, words, dates). Without
@@ -36,16 +38,17 @@ using Formatter = std::function<std::string(const Variant& value, std::string_vi
 void setReportFormatter(Formatter formatter);
 
 // {PARAM} in a query becomes the value as one SQL literal (numbers as numbers, anything else
-// as quoted text). Raises what the runner raises; an unknown query or field raises
-// Invalid procedure call (5) naming it.
+// as quoted text). A total with a field of a query that gave no row is left out. Raises what the
+// runner raises; an unknown query or field raises Invalid procedure call (5) naming it.
 FilledReport fillReport(const ReportFile& report, std::string title,
                         const std::vector<Variant>& values, const QueryRunner& run);
 
 // The title, then one line per line of the document (tables as padded columns), CR LF.
 std::string renderText(const FilledReport& report);
-// A standalone HTML page.
+// A standalone HTML page titled with the document's own title.
 std::string renderHtml(const FilledReport& report);
-// An A4 PDF through cairo. Raises Path/File access error (75) when it cannot be written.
+// An A4 PDF, its title the document's own, text laid out by Pango over cairo. Raises Path/File
+// access error (75) when it cannot be written.
 void renderPdf(const FilledReport& report, const std::string& path);
 
 }  // namespace siq::report

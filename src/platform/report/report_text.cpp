@@ -109,7 +109,8 @@ std::string renderText(const FilledReport& report) {
 
 std::string renderHtml(const FilledReport& report) {
     std::string out =
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escape(report.title) +
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
+        escape(report.documentTitle()) +
         "</title>\n<style>\n"
         "body{font-family:'DejaVu Sans',Arial,sans-serif;font-size:10pt;margin:2em auto;"
         "max-width:48em;color:#222}\n"
