@@ -116,11 +116,4 @@ class Backend {
     virtual void close() = 0;
 };
 
-// "sqlite:PATH" gives the SQLite backend, "postgresql://..." (or libpq's keyword form) the
-// PostgreSQL one; raises for anything else.
-std::unique_ptr<Backend> openBackend(const std::string& connectionString);
-// The file a "sqlite:FILE" connection string names (the prefix in any letter case); nothing for
-// any other string.
-std::optional<std::string> sqliteFileOf(std::string_view connectionString);
-
 }  // namespace siq::ado

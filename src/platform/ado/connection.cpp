@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/ado/ado_internal.h"
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/postgres_backend.h"
