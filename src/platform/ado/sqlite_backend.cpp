@@ -1,6 +1,7 @@
 // The embedded backend: SQLite, with SQL Server's functions registered and T-SQL translated.
 #include <sqlite3.h>
 
+#include <cassert>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -431,6 +432,8 @@ class SqliteBackend : public Backend {
         return identity;
     }
     void begin() override {
+        // a nested BEGIN would fail and leave the queue while the outer transaction holds the lock
+        assert(!inTransaction());
         live();
         const auto wait = queue_.waitTurn(std::chrono::milliseconds(kBusyTimeoutMs));
         if (wait == WriteQueue::Wait::GaveUp) raiseBusy();
