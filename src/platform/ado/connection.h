@@ -58,7 +58,7 @@ class Connection : public siq::DispatchObject {
     // Raises: 3704 when closed; "A transaction is already active on this connection." when
     //   one is (a lost one included); on SQLite, after the fair wait, "The database is busy:
     //   another till has held it for 10 seconds. Nothing was saved; try again."; the lost
-    //   message. After any failure no transaction is open.
+    //   message. After any other failure no transaction is open.
     void BeginTrans();
     // Raises: 3704 when closed; "No transaction is active." (3246) when none is; the lost
     //   message (SQLite: nothing was stored) or, on PostgreSQL when the answer to COMMIT was
