@@ -60,8 +60,7 @@ struct ServerDatabase {
         conn->Execute("analyze");
         const siq::Date from{siq::today().days - 100};
         registerStatement = siq::reg::registerListStatement("Q", from, kShop);
-        registerTranslated =
-            translateTsql(registerStatement, conn->backend().schema(), Dialect::Postgres);
+        registerTranslated = translateTsql(registerStatement, conn->schema(), Dialect::Postgres);
         for (const char* table : {"detail_raw", "detail_rs"})
             conn->Execute(std::string("create table ") + table +
                           " (idDetailId integer primary key, idInvoiceId integer, idShopId "

@@ -75,7 +75,7 @@ struct RegisterDatabase {
         // Every document of the last 90 days: the generator spreads them over that window.
         const siq::Date from{siq::today().days - 100};
         statement = siq::reg::registerListStatement("Q", from, kShop);
-        translated = plainSqlite(siq::ado::translateTsql(statement, conn->backend().schema()));
+        translated = plainSqlite(siq::ado::translateTsql(statement, conn->schema()));
         sqlite3_open(path.c_str(), &raw);
     }
     ~RegisterDatabase() {

@@ -57,7 +57,7 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     std::vector<std::string> cells;
     for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read)
         for (int c = 0; c < cols; ++c) {
-            cells.push_back(gridCellText(rs->valueAt(c), c == options.amountColumn));
+            cells.push_back(gridCellText((*rs)[c], c == options.amountColumn));
             longest[c] = std::max(longest[c], cells.back().size());
         }
     const int records = static_cast<int>(cells.size() / std::max(cols, 1));

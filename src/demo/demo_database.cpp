@@ -124,7 +124,6 @@ void copyRows(sqlite3* from, ado::Connection& to) {
     while (sqlite3_step(st) == SQLITE_ROW)
         tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    ado::Backend& db = to.backend();
     for (const std::string& table : tables) {
         const std::string select = "select * from " + ado::sqlName(table);
         if (sqlite3_prepare_v2(from, select.c_str(), -1, &st, nullptr) != SQLITE_OK)
@@ -137,7 +136,7 @@ void copyRows(sqlite3* from, ado::Connection& to) {
         }
         const std::string sql = "insert into " + ado::sqlName(lowerAscii(table)) + " (" + columns +
                                 ") values (" + marks + ")";
-        auto insert = db.prepareNative(sql, sql);
+        auto insert = to.prepareNative(sql, sql);
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int i = 0; i < n; ++i) insert->bind(i + 1, sqliteValue(st, i));
             while (insert->step()) {
@@ -146,7 +145,7 @@ void copyRows(sqlite3* from, ado::Connection& to) {
         }
         sqlite3_finalize(st);
         // keys the database fills in go on after the copied ones
-        if (const auto* info = db.schema().tableColumns(table))
+        if (const auto* info = to.schema().tableColumns(table))
             for (const ado::ColumnInfo& c : *info)
                 if (c.integerKey)
                     to.Execute("select setval(pg_get_serial_sequence(" +

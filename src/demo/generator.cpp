@@ -43,7 +43,6 @@ struct ItemRow {
 };
 
 std::vector<ItemRow> addItems(ado::Connection& conn, int count, int shopId) {
-    auto& db = conn.backend();
     const std::string shop = sqlNumber(static_cast<int64_t>(shopId));
     const int64_t first = firstInt(conn, "select max(ItemId) from aItem", 0) + 1;
     const int64_t godown = firstInt(conn, "select min(GodownId) from aGodown", 1);
@@ -58,24 +57,24 @@ std::vector<ItemRow> addItems(ado::Connection& conn, int count, int shopId) {
     const std::string type =
         (!typeRs->Eof() && (*typeRs)[0].toString() == "B") ? std::string("B") : std::string("A");
 
-    auto item = db.prepareNative(
+    auto item = conn.prepareNative(
         "insert into aItem (ItemId, ItemCode, ItemDescription, TaxCategoryId, ItemCategoryID, "
         "Brand, ItemType, Active, UnitsId, ItemRate) values (?, ?, ?, 1, 1, 'Generated', ?, 1, "
         "1, ?)",
         "generated items");
-    auto packing = db.prepareNative(
+    auto packing = conn.prepareNative(
         "insert into aItemPackingDetail (ItemId, PackingTypeId, PackingBarcode, Active, "
         "PackingSlNo) values (?, 1, ?, 1, 1)",
         "generated packings");
-    auto price = db.prepareNative(
+    auto price = conn.prepareNative(
         "insert into aItemPrice (ipItemId, ipPackingTypeId, ipCurrencyId, ipCash, ipSP, ipWP, "
         "ipDP, ipWPQty, ipDPQty, ipForSales) values (?, 1, ?, ?, ?, ?, ?, 10, 50, 1)",
         "generated prices");
-    auto stock = db.prepareNative(
+    auto stock = conn.prepareNative(
         "insert into aGodownStock (stItemId, stGodownId, stLocationId, stShipmentId, stQuantity, "
         "stItemCost) values (?, ?, 1, 1, 1000, ?)",
         "generated stock");
-    auto carried = db.prepareNative(
+    auto carried = conn.prepareNative(
         "insert into aShopItemDetail (ShopId, ItemId, ShortcutNo) values (?, ?, ?)",
         "generated shop items");
 
@@ -113,7 +112,6 @@ std::vector<ItemRow> shopItems(ado::Connection& conn, int shopId) {
 
 void addDocuments(ado::Connection& conn, int documents, int lines, int shopId,
                   const std::vector<ItemRow>& items) {
-    auto& db = conn.backend();
     const std::string shop = sqlNumber(static_cast<int64_t>(shopId));
     const int64_t firstId =
         firstInt(conn, "select max(ihInvoiceId) from losSIQuotationHeader where ihShopId = " + shop,
@@ -133,7 +131,7 @@ void addDocuments(ado::Connection& conn, int documents, int lines, int shopId,
                       " order by CustomerID");
     if (customers.empty()) customers.push_back(1);
 
-    auto header = db.prepareNative(
+    auto header = conn.prepareNative(
         "insert into losSIQuotationHeader (ihShopId, ihInvoiceId, ihInvoiceNo, ihInvoiced, "
         "ihCreatedTime, ihPosted, ihUserId, ihInvoiceDate, ihCustomerId, ihDepartmentID, "
         "ihTransFinished, ihNoOfDetails, ihNoOfOCDetails, ihProforma, ihInvoiceAmount, "
@@ -143,7 +141,7 @@ void addDocuments(ado::Connection& conn, int documents, int lines, int shopId,
         "(select CustomerName from aCustomerMaster where CustomerID = ?), "
         "(select Address1 from aCustomerMaster where CustomerID = ?))",
         "generated headers");
-    auto detail = db.prepareNative(
+    auto detail = conn.prepareNative(
         "insert into losSIQuotationDetail (idShopId, idInvoiceId, idItemId, idPackingTypeId, "
         "idPUnitId, idPQuantity, idQuantity, idUnitPrice, idActualUnitPrice, idGodownId, "
         "locationid, shipmentid, reqqty, idFreeQuantity, idCostPrice, idItemTaxPercentage, "

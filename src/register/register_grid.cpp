@@ -26,7 +26,7 @@ void layoutRegisterColumns(forms::FlexGrid& grid, ado::Connection& conn,
     searchColumns.Clear();
     if (rs && !rs->Eof()) rs->MoveNext();  // the first title belongs to no column
     for (int col = 1; rs && !rs->Eof() && col < grid.Cols(); rs->MoveNext(), ++col) {
-        const std::string title = rs->valueAt(0).toString();
+        const std::string title = (*rs)[0].toString();
         grid.setTextMatrix(0, col, title);
         sortColumns.AddItem(title);
         sortColumns.setItemData(sortColumns.NewIndex(), col);

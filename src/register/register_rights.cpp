@@ -16,7 +16,7 @@ std::optional<std::string> readFunctionRights(ado::Connection& conn, int32_t use
         "select functionrights from louserrights where userid = " + ado::sqlNumber(userId) +
         " and interfaceid = " + ado::sqlNumber(interfaceId));
     if (!rs || rs->Eof()) return std::nullopt;
-    return rs->valueAt(0).toString();
+    return (*rs)[0].toString();
 }
 
 bool hasRight(std::string_view rights, char letter) {

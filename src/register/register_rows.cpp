@@ -31,7 +31,7 @@ void updateRegisterRow(forms::FlexGrid& grid, ado::Connection& conn,
     if (!rs || rs->Eof()) return;
     const int fields = std::min(rs->FieldCount(), grid.Cols());
     // As the grid's fill shows a row: "116.60" beside "950.00", not "116.6".
-    auto cell = [&](int c) { return gridCellText(rs->valueAt(c), c == kAmountColumn); };
+    auto cell = [&](int c) { return gridCellText((*rs)[c], c == kAmountColumn); };
     if (mode == "E") {
         for (int c = 0; c < fields; ++c) grid.setTextMatrix(grid.Row(), c, cell(c));
         return;

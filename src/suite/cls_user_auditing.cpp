@@ -60,7 +60,7 @@ void ClsUserAuditing::saveAuditingInfo(const AuditEntry& e) {
                               Variant(user_),    Variant(interface_),   textOrNull(e.formName),
                               e.documentId,      Variant(e.documentNo), textOrNull(e.action),
                               textOrNull(e.mode)};
-    conn->backend().prepareInsert("sysUserAudit", columns)->insert(values);
+    conn->prepareInsert("sysUserAudit", columns)->insert(values);
 }
 
 void ClsUserAuditing::registerMembers() {

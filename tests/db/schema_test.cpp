@@ -12,7 +12,7 @@ namespace {
 
 std::set<std::string> columnsOf(siq::ado::Connection& conn, const std::string& table) {
     std::set<std::string> names;
-    if (const auto* cols = conn.backend().schema().tableColumns(table))
+    if (const auto* cols = conn.schema().tableColumns(table))
         for (const auto& c : *cols) names.insert(siq::lowerAscii(c.name));
     return names;
 }

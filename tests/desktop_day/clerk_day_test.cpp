@@ -68,7 +68,7 @@ class ClerkDay : public ::testing::Test {
         auto conn = std::make_shared<siq::ado::Connection>();
         conn->Open("sqlite:" + (folder_ / "shop.db").string());
         auto rs = conn->Execute(statement);
-        std::string out = rs->Eof() ? "EMPTY" : rs->valueAt(0).toString();
+        std::string out = rs->Eof() ? "EMPTY" : (*rs)[0].toString();
         rs->Close();
         conn->Close();
         return out;

@@ -1,7 +1,9 @@
 #include "platform/ado/connection.h"
 
+#include <cassert>
 #include <filesystem>
 
+#include "platform/ado/ado_internal.h"
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
 #include "platform/ado/postgres_backend.h"
@@ -75,10 +77,25 @@ Backend& Connection::backend() {
     return *backend_;
 }
 
+const SchemaInfo& Connection::schema() {
+    return backend().schema();
+}
+
+std::unique_ptr<Statement> Connection::prepareNative(const std::string& sql,
+                                                     const std::string& shownAs) {
+    return backend().prepareNative(sql, shownAs);
+}
+
+std::unique_ptr<RowInserter> Connection::prepareInsert(const std::string& table,
+                                                       const std::vector<std::string>& columns) {
+    return backend().prepareInsert(table, columns);
+}
+
 void Connection::wrapBackend(
     const std::function<std::unique_ptr<Backend>(std::unique_ptr<Backend>)>& wrap) {
     if (!backend_) raise(kObjectClosed, "Operation is not allowed when the object is closed.");
     backend_ = wrap(std::move(backend_));
+    assert(backend_);  // an open connection always has its backend
 }
 
 void Connection::BeginTrans() {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/ado/ado_internal.h"
 #include "platform/ado/ado_types.h"
 #include "platform/ado/postgres_functions.h"
 #include "platform/ado/select_shape.h"
@@ -40,22 +41,12 @@ constexpr const char* kFunctionsLock = "7421046";
     throw AutomationError(kProviderError, kErrorSource, message + inStatement(statement));
 }
 
-// What the clerk reads when the server went away (a restart, a failover, a lost network): the
-// screen keeps its values and the same action works again once the server answers.
-constexpr const char* kConnectionLost =
-    "The connection to the database was lost. Nothing was saved; press OK again when the server "
-    "is back.";
 // The COMMIT was sent but its answer never came: the server may have stored the change.
 constexpr const char* kCommitUnknown =
     "The connection to the database was lost while the change was being stored; it may have "
     "been stored. Look at the register before entering it again.";
 constexpr const char* kSessionSetUp =
     "set datestyle = 'ISO, YMD'; set client_min_messages = warning";
-
-// The provider's general error number, as a lost link is reported to ADO callers.
-[[noreturn]] void raiseLost(const char* message) {
-    throw AutomationError(kProviderError, kErrorSource, message);
-}
 
 std::string errorText(PGconn* conn, const PGresult* res) {
     const char* m = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;

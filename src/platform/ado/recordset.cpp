@@ -1,6 +1,7 @@
 #include "platform/ado/recordset.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <optional>
 
@@ -124,6 +125,7 @@ void Recordset::materialize(bool hasIdentity) {
     }
     stream_.reset();
     if (hasIdentity) {
+        assert(!fields_.empty() && fields_.size() == kinds_.size());  // the identity comes last
         kinds_.pop_back();
         fields_.back()->detach();
         fields_.pop_back();
@@ -249,6 +251,7 @@ void Recordset::MoveFirst() {
         rows_->pos = 0;
         return;
     }
+    assert(stream_);   // an open recordset holds its rows or the statement that reads them
     stream_->reset();  // a forward-only cursor runs its query again
     streamAtRow_ = stream_->step();
     streamRowsSeen_ = streamAtRow_ ? 1 : 0;
@@ -261,6 +264,7 @@ void Recordset::MoveNext() {
         ++rows_->pos;
         return;
     }
+    assert(stream_);
     streamAtRow_ = stream_->step();
     streamRowsSeen_ += streamAtRow_;
     if (!streamAtRow_) stream_->reset();  // ends the read, so a later save sees fresh rows
@@ -293,6 +297,7 @@ Variant Recordset::operator[](int index) {
 }
 
 Variant Recordset::valueAt(int index) const {
+    assert(index >= 0 && static_cast<size_t>(index) < fields_.size());  // a field of this row
     if (stream_ && streamAtRow_) return stream_->value(index, kinds_[static_cast<size_t>(index)]);
     requireCurrentRow();
     if (rows_) return rows_->rows[rows_->pos].values[static_cast<size_t>(index)];
@@ -300,6 +305,7 @@ Variant Recordset::valueAt(int index) const {
 }
 
 void Recordset::setValueAt(int index, Variant value) {
+    assert(index >= 0 && static_cast<size_t>(index) < fields_.size());
     requireUpdatable();
     requireCurrentRow();
     RecordsetRows::Row& row = rows_->rows[rows_->pos];

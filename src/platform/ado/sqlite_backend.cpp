@@ -1,15 +1,16 @@
 // The embedded backend: SQLite, with SQL Server's functions registered and T-SQL translated.
 #include <sqlite3.h>
 
+#include <cassert>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
 
+#include "platform/ado/ado_internal.h"
 #include "platform/ado/ado_types.h"
 #include "platform/ado/backend.h"
-#include "platform/ado/postgres_backend.h"
 #include "platform/ado/select_shape.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/ado/sqlite_text_sizes.h"
@@ -75,6 +76,25 @@ int pastDeadline(void*) {
         "last read.",
         statement);
 }
+
+// The file failed under the connection (a disk or a network share gone): only opening it
+// again helps. A full disk or a constraint is no such failure.
+bool isIoError(int rc) {
+    return (rc & 0xff) == SQLITE_IOERR;
+}
+
+// The state of one opened handle: once its file failed, the backend opens the file again on
+// next use. A transaction the failure cut off stays the caller's to roll back, so that no
+// statement of it runs outside it.
+struct FileHealth {
+    bool lost = false;
+    bool transactionLost = false;
+    [[noreturn]] void fail(bool inTransaction) {
+        lost = true;
+        transactionLost = transactionLost || inTransaction;
+        raiseLost();
+    }
+};
 
 bool contains(const std::string& lowerText, const char* part) {
     return lowerText.find(part) != std::string::npos;
@@ -174,8 +194,12 @@ struct StatementCache {
 class SqliteStatement : public Statement {
   public:
     SqliteStatement(sqlite3_stmt* st, std::string key, std::string shown,
-                    std::weak_ptr<StatementCache> cache)
-        : st_(st), key_(std::move(key)), shown_(std::move(shown)), cache_(std::move(cache)) {}
+                    std::weak_ptr<StatementCache> cache, std::shared_ptr<FileHealth> health)
+        : st_(st),
+          key_(std::move(key)),
+          shown_(std::move(shown)),
+          cache_(std::move(cache)),
+          health_(std::move(health)) {}
     ~SqliteStatement() override {
         sqlite3_reset(st_);
         sqlite3_clear_bindings(st_);
@@ -222,6 +246,7 @@ class SqliteStatement : public Statement {
     bool step() override {
         const auto limit = statementTimeLimit();
         if (limit.count() > 0) stepDeadline = std::chrono::steady_clock::now() + limit;
+        const bool inTransaction = !sqlite3_get_autocommit(sqlite3_db_handle(st_));
         const int rc = sqlite3_step(st_);
         stepDeadline = std::chrono::steady_clock::time_point::max();
         if (rc == SQLITE_ROW) return true;
@@ -230,6 +255,7 @@ class SqliteStatement : public Statement {
         sqlite3_reset(st_);
         if (rc == SQLITE_INTERRUPT && limit.count() > 0)
             throw AutomationError(kProviderError, kErrorSource, stoppedStatementMessage(shown_));
+        if (isIoError(rc)) health_->fail(inTransaction);
         raise(msg, shown_);
     }
     void reset() override { sqlite3_reset(st_); }
@@ -290,6 +316,7 @@ class SqliteStatement : public Statement {
     std::string key_;
     std::string shown_;
     std::weak_ptr<StatementCache> cache_;
+    std::shared_ptr<FileHealth> health_;
 };
 
 // Inserts through one prepared statement; the rowid is the row's identity and, for a table
@@ -332,34 +359,14 @@ void leaveQueue(void* queue) {
 
 class SqliteBackend : public Backend {
   public:
-    explicit SqliteBackend(const std::string& path) : queue_(path) {
+    explicit SqliteBackend(const std::string& path) : path_(path), queue_(path) {
         takeNowFromTheClock();
-        const int rc = sqlite3_open_v2(
-            path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-            nullptr);
-        if (rc != SQLITE_OK) {
-            const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            raise(msg, "open " + path);
-        }
-        sqlite3_busy_handler(db_, busyWait, &busy_);
-        // A full disk or an I/O error can end the transaction inside any statement; the queue
-        // is left then, not when the line next stalls.
-        sqlite3_rollback_hook(db_, leaveQueue, &queue_);
-        sqlite3_extended_result_codes(db_, 1);
-        // the mode stays with the file: set it only for a database made now, so that opening
-        // an existing one never writes (a read-only folder can still be read)
-        if (pageCount() == 0) exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-        exec("PRAGMA foreign_keys=ON");
-        registerSqlServerFunctions(db_);
-        if (statementTimeLimit().count() > 0)
-            sqlite3_progress_handler(db_, 1000, pastDeadline, nullptr);
+        openFile();
     }
     ~SqliteBackend() override { close(); }
 
     std::unique_ptr<Statement> prepare(const std::string& tsql) override {
+        live();
         if (schemaVersion_ != -1)
             if (auto st = fromCache(tsql, tsql)) return st;
         refreshSchemaIfChanged();
@@ -377,12 +384,13 @@ class SqliteBackend : public Backend {
 
     std::unique_ptr<Statement> prepareNative(const std::string& sql,
                                              const std::string& shownAs) override {
+        live();
         const std::string key = "\x01" + sql;
         if (auto st = fromCache(key, shownAs)) return st;
         return compile(sql, key, shownAs);
     }
 
-    long changes() const override { return sqlite3_changes(db_); }
+    long changes() const override { return db_ ? sqlite3_changes(db_) : 0; }
 
     std::optional<KeyedRows> openKeyed(const std::string& source) override {
         std::string table, rest;
@@ -424,6 +432,9 @@ class SqliteBackend : public Backend {
         return identity;
     }
     void begin() override {
+        // a nested BEGIN would fail and leave the queue while the outer transaction holds the lock
+        assert(!inTransaction());
+        live();
         const auto wait = queue_.waitTurn(std::chrono::milliseconds(kBusyTimeoutMs));
         if (wait == WriteQueue::Wait::GaveUp) raiseBusy();
         busy_.limitMs = wait == WriteQueue::Wait::SkippedStuck ? kStuckCheckMs : kBusyTimeoutMs;
@@ -432,29 +443,51 @@ class SqliteBackend : public Backend {
         if (rc == SQLITE_OK) return;
         queue_.leave();
         if ((rc & 0xff) == SQLITE_BUSY) raiseBusy();
+        if (isIoError(rc)) health_->fail(false);
         raise(sqlite3_errmsg(db_), "BEGIN IMMEDIATE");
     }
     void commit() override {
+        if (health_->lost) {  // the failure ended the transaction: nothing is left to commit
+            health_->transactionLost = false;
+            close();
+            raiseLost();
+        }
         try {
             exec("COMMIT");
         } catch (...) {
+            if (health_->lost) {  // SQLite rolled the transaction back when its file failed
+                health_->transactionLost = false;
+                close();
+            }
             if (!inTransaction()) queue_.leave();
             throw;
         }
         queue_.leave();
     }
     void rollback() override {
+        if (health_->lost) {  // closing the failed file ends whatever it still held
+            health_->transactionLost = false;
+            close();
+            return;
+        }
         try {
             exec("ROLLBACK");
         } catch (...) {
             queue_.leave();
-            throw;
+            if (!health_->lost) throw;
+            health_->transactionLost = false;
+            close();
         }
         queue_.leave();
     }
-    bool inTransaction() const override { return db_ && sqlite3_get_autocommit(db_) == 0; }
+    // A transaction cut off by a failed file counts until the caller rolls it back.
+    bool inTransaction() const override {
+        if (health_->lost) return health_->transactionLost;
+        return db_ && sqlite3_get_autocommit(db_) == 0;
+    }
 
     const SchemaInfo& schema() override {
+        live();
         refreshSchemaIfChanged();
         return schema_;
     }
@@ -476,6 +509,48 @@ class SqliteBackend : public Backend {
                                   " seconds. Nothing was saved; try again.");
     }
 
+    void openFile() {
+        health_ = std::make_shared<FileHealth>();  // statements of a failed handle keep theirs
+        schemaVersion_ = -1;
+        const int rc = sqlite3_open_v2(
+            path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+            nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            raise(msg, "open " + path_);
+        }
+        sqlite3_busy_handler(db_, busyWait, &busy_);
+        // A full disk or an I/O error can end the transaction inside any statement; the queue
+        // is left then, not when the line next stalls.
+        sqlite3_rollback_hook(db_, leaveQueue, &queue_);
+        sqlite3_extended_result_codes(db_, 1);
+        // the mode stays with the file: set it only for a database made now, so that opening
+        // an existing one never writes (a read-only folder can still be read)
+        if (pageCount() == 0) setUp("PRAGMA journal_mode=WAL");
+        setUp("PRAGMA synchronous=NORMAL");
+        setUp("PRAGMA foreign_keys=ON");
+        registerSqlServerFunctions(db_);
+        if (statementTimeLimit().count() > 0)
+            sqlite3_progress_handler(db_, 1000, pastDeadline, nullptr);
+    }
+
+    // The handle, opened again when its file failed. Raises the lost-connection message while
+    // the file still fails, and while a transaction the failure cut off is not rolled back.
+    void live() {
+        if (!health_->lost) return;
+        if (health_->transactionLost) raiseLost();
+        close();
+        try {
+            openFile();
+        } catch (const AutomationError&) {
+            close();
+            health_->lost = true;
+            raiseLost();
+        }
+    }
+
     int pageCount() {
         sqlite3_stmt* st = nullptr;
         int pages = -1;
@@ -486,7 +561,7 @@ class SqliteBackend : public Backend {
         return pages;
     }
 
-    void exec(const char* sql) {
+    void setUp(const char* sql) {
         char* err = nullptr;
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
             const std::string msg = err ? err : sqlite3_errmsg(db_);
@@ -495,22 +570,34 @@ class SqliteBackend : public Backend {
         }
     }
 
+    void exec(const char* sql) {
+        const bool inTransaction = !sqlite3_get_autocommit(db_);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+        if (rc == SQLITE_OK) return;
+        const std::string msg = err ? err : sqlite3_errmsg(db_);
+        sqlite3_free(err);
+        if (isIoError(rc)) health_->fail(inTransaction);
+        raise(msg, sql);
+    }
+
     std::unique_ptr<Statement> fromCache(const std::string& key, const std::string& shown) {
         auto it = cache_->free.find(key);
         if (it == cache_->free.end() || it->second.empty()) return nullptr;
         sqlite3_stmt* st = it->second.back();
         it->second.pop_back();
         --cache_->count;
-        return std::make_unique<SqliteStatement>(st, key, shown, cache_);
+        return std::make_unique<SqliteStatement>(st, key, shown, cache_, health_);
     }
 
     std::unique_ptr<Statement> compile(const std::string& sql, const std::string& key,
                                        const std::string& shown) {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail) !=
-            SQLITE_OK)
-            raise(sqlite3_errmsg(db_), shown);
+        const int rc =
+            sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail);
+        if (isIoError(rc)) health_->fail(!sqlite3_get_autocommit(db_));
+        if (rc != SQLITE_OK) raise(sqlite3_errmsg(db_), shown);
         if (!st) raise("The statement is empty", shown);
         for (const char* p = tail; p && *p; ++p) {
             if (*p != ' ' && *p != ';' && *p != '\n' && *p != '\t' && *p != '\r') {
@@ -520,7 +607,7 @@ class SqliteBackend : public Backend {
         }
         // a schema change must not leave translations made for the old schema
         if (!sqlite3_stmt_readonly(st) && isSchemaStatement(sql)) schemaVersion_ = -1;
-        return std::make_unique<SqliteStatement>(st, key, shown, cache_);
+        return std::make_unique<SqliteStatement>(st, key, shown, cache_, health_);
     }
 
     static bool isSchemaStatement(const std::string& sql) {
@@ -533,10 +620,12 @@ class SqliteBackend : public Backend {
     void refreshSchemaIfChanged() {
         sqlite3_stmt* st = nullptr;
         int version = 0;
-        if (sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            version = sqlite3_column_int(st, 0);
+        int rc = sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) version = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
+        // a failed file must not pass for an empty schema
+        if (isIoError(rc)) health_->fail(!sqlite3_get_autocommit(db_));
         if (version == schemaVersion_) return;
         schemaVersion_ = version;
         guardTextSizes(db_);
@@ -545,8 +634,10 @@ class SqliteBackend : public Backend {
         cache_->clear();
     }
 
+    std::string path_;
     WriteQueue queue_;
     BusyWait busy_;
+    std::shared_ptr<FileHealth> health_;
     sqlite3* db_ = nullptr;
     std::shared_ptr<StatementCache> cache_ = std::make_shared<StatementCache>();
     std::unordered_map<std::string, std::string> translations_;
@@ -556,19 +647,8 @@ class SqliteBackend : public Backend {
 
 }  // namespace
 
-std::optional<std::string> sqliteFileOf(std::string_view connectionString) {
-    constexpr std::string_view prefix = "sqlite:";
-    if (connectionString.size() > prefix.size() &&
-        iequals(connectionString.substr(0, prefix.size()), prefix))
-        return std::string(connectionString.substr(prefix.size()));
-    return std::nullopt;
-}
-
-std::unique_ptr<Backend> openBackend(const std::string& connectionString) {
-    if (auto file = sqliteFileOf(connectionString)) return std::make_unique<SqliteBackend>(*file);
-    if (isPostgresConnection(connectionString)) return openPostgresBackend(connectionString);
-    throw AutomationError(kProviderError, kErrorSource,
-                          "Unknown database in connection string [in: " + connectionString + "]");
+std::unique_ptr<Backend> openSqliteBackend(const std::string& path) {
+    return std::make_unique<SqliteBackend>(path);
 }
 
 }  // namespace siq::ado

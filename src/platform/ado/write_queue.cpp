@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cassert>
 #include <thread>
 
 namespace siq::ado {
@@ -116,6 +117,7 @@ uint64_t WriteQueue::nextWaiting(uint64_t ticket) const {
 }
 
 WriteQueue::Wait WriteQueue::waitTurn(std::chrono::milliseconds stall) {
+    assert(!holding_);  // a second ticket would strand the first: the line stops behind it
     if (!shared_) return Wait::Turn;
     const ProcessIdentity me = currentProcess();  // before the ticket: signing it is quick
     ticket_ = shared_->next.fetch_add(1);
