@@ -21,7 +21,7 @@ void frmINV::cmdOk_Click() {
             focusIfPossible(cboCustomer);
             return;
         }
-        printing::CashDrawerCheck();
+        printing::CashDrawerCheck(*this);
         auto& conn = *callerContext().adocon;
         conn.BeginTrans();
         int64_t invoiceId = 0;

@@ -3,7 +3,7 @@
 #include "common/error_log.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/form_catalog.h"
-#include "printing/frmPrint.h"
+#include "printing/print_dialog.h"
 #include "register/FrmMaster.h"
 
 namespace siq::reg {
@@ -11,7 +11,7 @@ namespace siq::reg {
 void FrmMaster::mnuPrintBill_Click() {
     trapped("FrmMaster", "mnuPrintBill_Click", [&] {
         if (!Cmdprev.Enabled()) return;  // the print right and a selected document
-        forms::get<printing::frmPrint>().Show(forms::vbModal);
+        printing::showPrintDialog();
     });
 }
 

@@ -23,8 +23,8 @@ HeaderRecord creditDocument() {
     r.invoiceDate = siq::makeDate(2024, 3, 15);
     r.dueDate = siq::makeDate(2024, 4, 14);
     r.noOfDetails = 2;
-    r.invoiceAmount = "950.123456";
-    r.discountPercent = "2.5";
+    r.invoiceAmount = 950.123456;
+    r.discountPercent = 2.5;
     r.chequeNo = "";
     r.remarks = "Deliver after 5 o'clock";
     r.exchangeRates = "1:2:-1:0.0648:";
@@ -145,7 +145,7 @@ TEST_F(HeaderRecords, EditRewritesTheRowButNotItsCreation) {
     r.lastCustomerId = 4;
     r.customerName = "Coral Cafe";
     r.salespersonId.reset();
-    r.invoiceAmount = "12";
+    r.invoiceAmount = 12;
     const auto edited = writeExistingHeader(ctx, created.invoiceId, r);
     EXPECT_EQ(edited.customerCardNo, "100004");
 
