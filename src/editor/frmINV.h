@@ -37,8 +37,8 @@ class frmINV : public forms::Form, public OpenedDocument {
     // Makes the editor creatable by name ("frmINV") on every thread.
     static void registerForm();
 
-    // Line mode read and set by item entry and other-charges entry: "N" new line, "E" change
-    // the selected line.
+    // Line mode, which item entry and other-charges entry read and set through lineMode():
+    // "N" new line, "E" change the selected line.
     std::string strLineMode = "N";
 
     // Header
