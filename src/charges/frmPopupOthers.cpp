@@ -8,10 +8,8 @@
 #include "common/number_reader.h"
 #include "common/rows/charge_line.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
-#include "platform/automation/error.h"
+#include "editor/line_entry_host.h"
 #include "suite/form_colors.h"
-#include "suite/user_auditing.h"
 
 namespace siq::charges {
 
@@ -19,20 +17,7 @@ namespace {
 
 constexpr const char* kForm = "frmPopupOthers";
 
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kForm, routine, std::forward<F>(body));
-}
-
-std::optional<suite::UserAuditing> userAuditing() {
-    auto& object = registerContext().objUserAuditing;
-    if (!object) return std::nullopt;
-    return suite::UserAuditing(object);
-}
-
-long selectedAccount(const forms::ComboBox& combo) {
-    return combo.ListIndex() >= 0 ? combo.ItemData(combo.ListIndex()) : 0;
-}
+constexpr ScreenTrap trap{kForm};
 
 }  // namespace
 
@@ -108,10 +93,8 @@ void frmPopupOthers::hookEvents() {
     };
 }
 
-editor::frmINV& frmPopupOthers::theEditor() {
-    auto* ed = dynamic_cast<editor::frmINV*>(forms::findLoaded("frmINV"));
-    if (!ed) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *ed;
+editor::LineEntryHost& frmPopupOthers::theEditor() {
+    return editor::LineEntryHost::loaded();
 }
 
 void frmPopupOthers::Form_Load() {
@@ -132,19 +115,19 @@ void frmPopupOthers::Form_Load() {
                 " and aaccountmaster.groupid<>(select PurchaseGroupID from asettings) " +
                 " and (agroupmaster.accounttype='I' or agroupmaster.accounttype='E')");
         auto& ed = theEditor();
-        if (ed.lvwOthers.ListItems.Count() == 0) {
+        if (ed.chargeLines().ListItems.Count() == 0) {
             for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(false);
         }
         // An edit starts on the editor's selected charge.
-        if (ed.strLineMode == "E" && ed.lvwOthers.SelectedItem())
-            LoadLine(ed.lvwOthers.SelectedItem()->Index());
+        if (ed.lineMode() == "E" && ed.chargeLines().SelectedItem())
+            LoadLine(ed.chargeLines().SelectedItem()->Index());
     });
 }
 
 void frmPopupOthers::Form_Activate() {
     trap("Form_Activate", [&] {
         setTag("loaded");
-        if (auto audit = userAuditing()) audit->saveInToTag(theEditor());
+        theEditor().keepValuesForAudit();
     });
 }
 
@@ -159,28 +142,28 @@ bool frmPopupOthers::ValidateCharge() {
 }
 
 void frmPopupOthers::NextChargeNumber() {
-    nextLineNumber_ = static_cast<int16_t>(theEditor().lvwOthers.ListItems.Count() + 1);
+    nextLineNumber_ = static_cast<int16_t>(theEditor().chargeLines().ListItems.Count() + 1);
 }
 
 bool frmPopupOthers::fnAccountNotInList(long accountId) {
     auto& ed = theEditor();
-    const auto* selected = ed.lvwOthers.SelectedItem();
-    for (const ChargeLine line : ChargeLines(ed.lvwOthers)) {
+    const auto* selected = ed.chargeLines().SelectedItem();
+    for (const ChargeLine line : ChargeLines(ed.chargeLines())) {
         if (line.accountId() != accountId) continue;
-        if (ed.strLineMode == "E" && &line.item() == selected) continue;
+        if (ed.lineMode() == "E" && &line.item() == selected) continue;
         return false;
     }
     return true;
 }
 
 void frmPopupOthers::AddChargeLine() {
-    const long account = selectedAccount(cboAccount);
+    const long account = cboAccount.selectedData();
     if (!fnAccountNotInList(account)) {
         inform("Account already exists");
         focusIfPossible(cboAccount);
         return;
     }
-    auto& lines = theEditor().lvwOthers;
+    auto& lines = theEditor().chargeLines();
     objGen_->insertListViewLine(lines, 0, ChargeLine::blankCells());
     ChargeLine line(lines.ListItems.Item(lines.ListItems.Count()));
     line.setLineNumber(nextLineNumber_);
@@ -192,23 +175,23 @@ void frmPopupOthers::AddChargeLine() {
 }
 
 void frmPopupOthers::EditCurrentRow() {
-    auto& ed = theEditor();
-    auto* line = ed.lvwOthers.SelectedItem();
+    auto& lines = theEditor().chargeLines();
+    auto* line = lines.SelectedItem();
     if (!line) return;
     const int index = line->Index();
-    const long account = selectedAccount(cboAccount);
+    const long account = cboAccount.selectedData();
     if (!fnAccountNotInList(account)) {
         inform("Account already exists");
         focusIfPossible(cboAccount);
         return;
     }
-    const bool last = index == ed.lvwOthers.ListItems.Count();
-    objGen_->deleteListViewLine(ed.lvwOthers, index);
+    const bool last = index == lines.ListItems.Count();
+    objGen_->deleteListViewLine(lines, index);
     // Counted from the list, not the number an add last stored (0 on a fresh screen): the
     // last line appended again keeps its own number.
     NextChargeNumber();
-    objGen_->insertListViewLine(ed.lvwOthers, last ? 0 : index, ChargeLine::blankCells());
-    ChargeLine edited(ed.lvwOthers.ListItems.Item(last ? ed.lvwOthers.ListItems.Count() : index));
+    objGen_->insertListViewLine(lines, last ? 0 : index, ChargeLine::blankCells());
+    ChargeLine edited(lines.ListItems.Item(last ? lines.ListItems.Count() : index));
     edited.setLineNumber(last ? nextLineNumber_ : index);
     edited.setAccountName(cboAccount.Text());
     edited.setDescription(txtDesc.Text());
@@ -217,7 +200,7 @@ void frmPopupOthers::EditCurrentRow() {
 }
 
 void frmPopupOthers::UpdateOtherTotal() {
-    theEditor().txtOtherTotal.setText(formatNumber(chargeTotal(theEditor().lvwOthers), "#0.00##"));
+    theEditor().refreshChargeTotal();
 }
 
 void frmPopupOthers::ClearFields() {
@@ -231,10 +214,10 @@ void frmPopupOthers::cmdOk_Click() {
     trap("cmdOk_Click ", [&] {
         auto& ed = theEditor();
         if (ValidateCharge()) {
-            if (ed.strLineMode == "E") {
+            if (ed.lineMode() == "E") {
                 EditCurrentRow();
                 UpdateOtherTotal();
-                ed.strLineMode = "N";
+                ed.setLineMode("N");
                 ClearFields();
             } else {
                 NextChargeNumber();
@@ -244,15 +227,13 @@ void frmPopupOthers::cmdOk_Click() {
             for (auto* b : {&cmdFirst, &Cmdprev, &cmdNext, &cmdLast}) b->setEnabled(true);
         }
         if (Tag() == "loaded") {
-            if (auto audit = userAuditing(); audit && audit->dataChanged(ed))
-                moduleContext().documentChanged = true;
+            if (ed.valuesChangedForAudit()) moduleContext().documentChanged = true;
         }
     });
 }
 
 void frmPopupOthers::LoadLine(int index) {
-    auto& ed = theEditor();
-    const ChargeLine line(ed.lvwOthers.ListItems.Item(index));
+    const ChargeLine line(theEditor().chargeLines().ListItems.Item(index));
     txtDesc.setText(line.description());
     objGen_->selectComboItemByValue(cboAccount, Variant(static_cast<long long>(line.accountId())));
     txtAmount.setText(line.amountText());
@@ -269,14 +250,14 @@ void frmPopupOthers::SetNavigation(Buttons buttons) {
 void frmPopupOthers::Navigate(const char* routine, const Step& step) {
     trap(routine, [&] {
         auto& ed = theEditor();
-        const int count = ed.lvwOthers.ListItems.Count();
-        const auto* selected = ed.lvwOthers.SelectedItem();
+        const int count = ed.chargeLines().ListItems.Count();
+        const auto* selected = ed.chargeLines().SelectedItem();
         const auto [index, buttons] = step(selected ? selected->Index() : 0, count);
-        ed.strLineMode = "E";
+        ed.setLineMode("E");
         // Past the last line nothing is loaded.
         if (index >= 1 && index <= count) LoadLine(index);
         SetNavigation(buttons);
-        if (auto audit = userAuditing()) audit->saveInToTag(ed);
+        ed.keepValuesForAudit();
         focusIfPossible(txtDesc);
     });
 }

@@ -13,7 +13,7 @@
 #include "suite/common_gen.h"
 
 namespace siq::editor {
-class frmINV;
+class LineEntryHost;
 }
 
 namespace siq::charges {
@@ -63,7 +63,7 @@ class frmPopupOthers : public forms::Form {
     void AddChargeLine();
     void UpdateOtherTotal();
     void ClearFields();
-    editor::frmINV& theEditor();
+    editor::LineEntryHost& theEditor();
 
     std::optional<suite::CommonGen> objGen_;
     std::optional<suite::CommonDb> objDB_;

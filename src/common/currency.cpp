@@ -20,21 +20,21 @@ namespace siq {
 
 namespace {
 
-std::string currencyStatement(char type, const std::string& id) {
+std::string currencyStatement(char type, const std::string& id, const std::string& company) {
     switch (type) {
         case 'Z':
-            return "select CurrencyID curID from acompanyMaster where companyID=" + companyId();
+            return "select CurrencyID curID from acompanyMaster where companyID=" + company;
         case 'D':
             return "select depcurrencyid curID from adepartmentMaster where DepartmentID=" + id +
-                   " and CompanyID=" + companyId();
+                   " and CompanyID=" + company;
         case 'V':
-            return "select CurrencyID curID from avendorMaster where companyid=" + companyId() +
+            return "select CurrencyID curID from avendorMaster where companyid=" + company +
                    " and vendorID=" + id;
         case 'A':
-            return "select CurrencyID curID from aaccountmaster where companyid=" + companyId() +
+            return "select CurrencyID curID from aaccountmaster where companyid=" + company +
                    " and accountid=" + id;
         case 'C':
-            return "select CurrencyID curID from aCustomerMaster where CompanyId = " + companyId() +
+            return "select CurrencyID curID from aCustomerMaster where CompanyId = " + company +
                    " and customerid = " + id;
         default:
             return "";
@@ -97,13 +97,24 @@ int16_t asCurrencyId(const Variant& value) {
 }  // namespace
 
 int16_t fnGetCurrencyID(std::string_view type, int64_t id) {
-    const std::string sql = currencyStatement(typeLetter(type), ado::sqlNumber(id));
+    return fnGetCurrencyID(callerContext(), type, id);
+}
+
+int16_t fnGetCurrencyID(const CallerContext& ctx, std::string_view type, int64_t id) {
+    const std::string sql =
+        currencyStatement(typeLetter(type), ado::sqlNumber(id), ado::sqlNumber(ctx.intcompanyid));
     if (sql.empty()) {
-        forms::msgBox("Invalid currency type detected.", forms::vbCritical,
-                      callerContext().MsgboxTitle);
+        forms::msgBox("Invalid currency type detected.", forms::vbCritical, ctx.MsgboxTitle);
         return 0;
     }
-    return asCurrencyId(firstFieldOf(sql));
+    if (!ctx.adocon) throw AutomationError(err::ObjectRequired, "BasInvoice", "Object required");
+    return asCurrencyId(firstFieldOf(*ctx.adocon, sql));
+}
+
+int16_t documentCurrency(const CallerContext& ctx, bool bankCashChosen, int64_t bankCashAccountId,
+                         int64_t customerId) {
+    return bankCashChosen ? fnGetCurrencyID(ctx, "A", bankCashAccountId)
+                          : fnGetCurrencyID(ctx, "C", customerId);
 }
 
 std::string fnBuildRateList(std::string& list, std::string_view type, int64_t id) {

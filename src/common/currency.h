@@ -11,11 +11,20 @@ class CommonDb;
 
 namespace siq {
 
+struct CallerContext;
+
 // The currency of a party by its type letter, any letter case: "Z" the company, "D" a
 // department, "V" a vendor, "A" an account, "C" a customer. 0 when the party has no row or no
 // currency. Any other letter shows the critical box "Invalid currency type detected." and
 // gives 0 without a query.
 int16_t fnGetCurrencyID(std::string_view type, int64_t id);
+// The same through the given caller context (its connection, company and box title).
+int16_t fnGetCurrencyID(const CallerContext& ctx, std::string_view type, int64_t id);
+
+// The currency a document is settled in: its bank/cash account's when one is in use and
+// chosen, else its customer's; 0 when that party has no currency.
+int16_t documentCurrency(const CallerContext& ctx, bool bankCashChosen, int64_t bankCashAccountId,
+                         int64_t customerId);
 
 // Adds the currency of a party ("V", "C", "A", "D", "Z", or "B" the settings' cash group)
 // with its selling rate to the list unless it is listed already. The list is left as it is

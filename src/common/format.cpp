@@ -240,16 +240,28 @@ std::string formatNumber(double value, std::string_view pattern) {
     return out;
 }
 
+namespace {
+
+bool readsAsNumber(std::string_view text, double& value) {
+    if (parseNumber(text, value)) return true;
+    // typed or pasted with thousands separators: "1,000" is one thousand
+    std::string plain;
+    for (char c : text)
+        if (c != ',') plain += c;
+    return plain.size() != text.size() && parseNumber(plain, value);
+}
+
+}  // namespace
+
 std::string formatText(std::string_view text, std::string_view pattern) {
     double value;
-    if (!parseNumber(text, value)) {
-        // typed or pasted with thousands separators: "1,000" is one thousand
-        std::string plain;
-        for (char c : text)
-            if (c != ',') plain += c;
-        if (plain.size() == text.size() || !parseNumber(plain, value)) return std::string(text);
-    }
+    if (!readsAsNumber(text, value)) return std::string(text);
     return formatNumber(value, pattern);
+}
+
+double numberShown(std::string_view text) {
+    double value;
+    return readsAsNumber(text, value) ? value : val(text);
 }
 
 namespace {

@@ -17,6 +17,9 @@ std::string formatNumber(double value, std::string_view pattern);
 // The text of a box: numeric text is formatted as a number ("1,000" with its thousands
 // separators is one thousand), other text comes back unchanged.
 std::string formatText(std::string_view text, std::string_view pattern);
+// The number a box's text reads as, the way formatText reads it ("1,000" too); other text
+// reads as val() reads it.
+double numberShown(std::string_view text);
 
 // Date patterns: yyyy yy, m mm mmm mmmm (minutes right after an hour), d dd ddd dddd,
 // h hh (24-hour), n nn, s ss, in any letter case; "HH:MM:SS" is hours, minutes, seconds.

@@ -15,7 +15,11 @@ ado::Connection& callerConnection() {
 }
 
 Variant firstFieldOf(const std::string& sql) {
-    auto rs = callerConnection().Execute(sql);
+    return firstFieldOf(callerConnection(), sql);
+}
+
+Variant firstFieldOf(ado::Connection& conn, const std::string& sql) {
+    auto rs = conn.Execute(sql);
     if (!rs || rs->State() != 1 || rs->Eof() || rs->FieldCount() == 0) return Variant();
     Variant value = (*rs)[0];
     rs->Close();

@@ -19,6 +19,8 @@ ado::Connection& callerConnection();
 // The first field of the first row of the query on the caller's connection; Empty when the
 // query gives no row.
 Variant firstFieldOf(const std::string& sql);
+// The same on the connection given.
+Variant firstFieldOf(ado::Connection& conn, const std::string& sql);
 // A new CommonModule.clsCommonDB, given the caller's connection when there is one.
 suite::CommonDb newCommonDb();
 

@@ -1,7 +1,7 @@
 #pragma once
 // frmINV: the special-invoice editor. One document's header, its item lines and other charges,
-// the totals, discounts and amount received. The register shows it (New / Edit); item entry
-// and other-charges entry read and write its public members directly.
+// the totals, discounts and amount received. The register shows it (New / Edit); the other
+// screens reach it only through its faces (line_entry_host.h, return_document.h).
 //
 // The class is split over several files by concern: frmINV.cpp (controls and layout),
 // frmINV_load.cpp (load and activation), frmINV_header.cpp (header handlers and keys),
@@ -18,6 +18,8 @@
 #include "common/rows/grid_line_rows.h"
 #include "editor/header_record.h"
 #include "editor/line_entry_host.h"
+#include "editor/opened_document.h"
+#include "editor/return_document.h"
 #include "editor/save_key.h"
 #include "editor/save_rechecks.h"
 #include "platform/automation/variant.h"
@@ -28,7 +30,7 @@
 
 namespace siq::editor {
 
-class frmINV : public forms::Form, public LineEntryHost {
+class frmINV : public forms::Form, public OpenedDocument {
   public:
     frmINV();
     ~frmINV() override;
@@ -36,8 +38,8 @@ class frmINV : public forms::Form, public LineEntryHost {
     // Makes the editor creatable by name ("frmINV") on every thread.
     static void registerForm();
 
-    // Line mode read and set by item entry and other-charges entry: "N" new line, "E" change
-    // the selected line.
+    // Line mode, which item entry and other-charges entry read and set through lineMode():
+    // "N" new line, "E" change the selected line.
     std::string strLineMode = "N";
 
     // Header
@@ -164,8 +166,37 @@ class frmINV : public forms::Form, public LineEntryHost {
     int64_t customerId() const override;
     bool bankCashInUse() const override { return cboBankCash.Visible(); }
     int64_t bankCashAccountId() const override;
+    int16_t documentCurrency() const override;
     double discountPercent() const override;
     void refreshTotals() override;
+    void refreshChargeTotal() override;
+    void keepValuesForAudit() override;
+    bool valuesChangedForAudit() override;
+
+    // --- What the return path sees (return_document.h; frmINV_return.cpp).
+    std::string returnNumber() const override { return txtReturnNo.Text(); }
+    void setReturnNumber(std::string number) override { txtReturnNo.setText(std::move(number)); }
+    void focusReturnNumber(bool select) override;
+    void clearForReturn() override;
+    void showReturnedInvoice(const ReturnedInvoiceHeader& header) override;
+    void allowReturnEntry(const std::string& referenceNo) override;
+    void showSoldInvoice(const SoldInvoiceTotals& totals) override;
+    void lockAsSold() override;
+    int64_t documentId() const override { return lngInvoiceID; }
+    int64_t returnedInvoiceId() const override { return lngReturnedInvoiceID; }
+    bool transactionFinished() const override { return chktransFinished.Value() == 1; }
+    forms::FlexGrid& locationRows() override { return flxLocations; }
+    forms::FlexGrid& expiryRows() override { return flxexpiry; }
+    forms::FlexGrid& despatchedExpiryRows() override { return flxExpiryFromGdn; }
+
+    // --- What the register sees when it opens a stored document (opened_document.h;
+    // frmINV_stored.cpp).
+    void setOpenedVersion(const OpenedVersion& version) override { openedVersion = version; }
+    void showStoredHeader(const StoredHeader& header) override;
+    void showStoredState(const StoredHeader& header, bool linesLocked) override;
+    bool maySave() const override { return cmdOk.Enabled(); }
+    void openReadOnly(const std::string& reason) override;
+    void focusCancel() override;
 
     // The report-engine preview of the document loaded through the return number
     // (frmINV_print.cpp).

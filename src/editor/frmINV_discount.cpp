@@ -2,11 +2,11 @@
 #include <string>
 
 #include "common/currency.h"
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
+#include "editor/editor_totals.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"

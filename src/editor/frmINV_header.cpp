@@ -4,30 +4,28 @@
 #include "common/module_context.h"
 #include "common/number_reader.h"
 #include "editor/frmINV.h"
-#include "printing/text_bill.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "printing/text_bill.h"
 #include "suite/user_auditing.h"
 
 #include "common/currency.h"
 
 namespace siq::editor {
 
-namespace {
-
-int64_t selectedId(const forms::ComboBox& combo) {
-    return combo.ListIndex() < 0 ? 0 : combo.ItemData(combo.ListIndex());
-}
-
-}  // namespace
-
 int64_t frmINV::customerId() const {
-    return selectedId(cboCustomer);
+    return cboCustomer.selectedData();
 }
 
 int64_t frmINV::bankCashAccountId() const {
-    return selectedId(cboBankCash);
+    return cboBankCash.selectedData();
+}
+
+int16_t frmINV::documentCurrency() const {
+    return siq::documentCurrency(callerContext(),
+                                 cboBankCash.Visible() && cboBankCash.ListIndex() >= 0,
+                                 bankCashAccountId(), customerId());
 }
 
 double frmINV::discountPercent() const {
@@ -45,10 +43,6 @@ using namespace detail;
 namespace {
 
 constexpr const char* kRelatedDetailsLost = "Related details will be lost, Do you want to continue";
-
-long selectedData(const forms::ComboBox& combo) {
-    return combo.ListIndex() >= 0 ? combo.ItemData(combo.ListIndex()) : 0;
-}
 
 }  // namespace
 
@@ -76,7 +70,7 @@ void frmINV::ClearItemLines(bool clearNetAmount) {
 
 void frmINV::cboCustomer_Click() {
     trap("cboCustomer_Click", [&] {
-        const long id = selectedData(cboCustomer);
+        const long id = cboCustomer.selectedData();
         DuePeriod = val(objDB_
                             ->returnFieldFrom("ashopCustomerDetails", "DuePeriod",
                                               " CustomerID= " + ado::sqlNumber(int64_t{id}) +
@@ -123,7 +117,7 @@ void frmINV::FillCustomerNameAndAddress(long customerId) {
 
 void frmINV::cboBankCash_Click() {
     trap("cboBankCash_Click", [&] {
-        const long id = selectedData(cboBankCash);
+        const long id = cboBankCash.selectedData();
         if (!restoringBankCash_ && cboBankCash.Visible() && cboBankCash.ListIndex() >= 0 &&
             lvwBillItems.ListItems.Count() > 0) {
             auto currencyOf = [&](int64_t account) {
@@ -155,8 +149,9 @@ void frmINV::cboBankCash_LostFocus() {
         const auto bankGroup = objDB_->returnFieldFrom("asettings", "BankGroupID").toString();
         const auto group =
             objDB_
-                ->returnFieldFrom("aaccountmaster", "GroupID",
-                                  "accountid=" + ado::sqlNumber(int64_t{selectedData(cboBankCash)}))
+                ->returnFieldFrom(
+                    "aaccountmaster", "GroupID",
+                    "accountid=" + ado::sqlNumber(int64_t{cboBankCash.selectedData()}))
                 .toString();
         txtChequeNo.setEnabled(cboBankCash.ListIndex() >= 0 && !group.empty() &&
                                val(group) == val(bankGroup));
@@ -269,7 +264,7 @@ void frmINV::Form_KeyDown(int& keyCode, int shift) {
                 return;
             case forms::vbKeyF12:
                 keyCode = 0;
-                printing::CashDrawerCheck();
+                printing::CashDrawerCheck(*this);
                 return;
             default:
                 (void)shift;

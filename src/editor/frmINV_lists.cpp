@@ -1,8 +1,8 @@
 // frmINV: the item and other-charge lists: popup menu, tool tips, add, edit and delete.
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "editor/editor_totals.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -60,8 +60,8 @@ void frmINV::OpenItemEntry(const char* lineMode) {
     strLineMode = lineMode;
     // item entry accepts a line exactly when the editor's own OK is enabled
     if (forms::FormFactory::has("frmPopupItem"))
-        if (forms::Control* ok = forms::byName("frmPopupItem").control("cmdOk"))
-            ok->setEnabled(cmdOk.Enabled());
+        if (auto* entry = dynamic_cast<ItemEntryScreen*>(&forms::byName("frmPopupItem")))
+            entry->acceptLines(cmdOk.Enabled());
     showEntry("frmPopupItem");
 }
 

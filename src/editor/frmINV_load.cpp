@@ -1,12 +1,14 @@
 // frmINV: what the editor does when it loads and when it becomes active.
 #include <cmath>
 
+#include "common/auditing.h"
 #include "common/caller_context.h"
 #include "common/currency.h"
 #include "common/format.h"
 #include "common/listview_layout.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
+#include "common/register_link.h"
 #include "common/settings_file.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
@@ -15,7 +17,6 @@
 #include "platform/automation/app_folder.h"
 #include "platform/automation/error.h"
 #include "suite/form_colors.h"
-#include "suite/user_auditing.h"
 
 namespace siq::editor {
 
@@ -25,18 +26,6 @@ namespace {
 
 std::string settingsPath() {
     return appFolder() + "/ShopSetting.txt";
-}
-
-suite::UserAuditing userAuditing() {
-    auto& object = registerContext().objUserAuditing;
-    if (!object) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return suite::UserAuditing(object);
-}
-
-// The register's grid and its current row, read through the register's public controls.
-forms::Control* registerGrid() {
-    forms::Form* reg = forms::findLoaded("FrmMaster");
-    return reg ? reg->control("flexMaster") : nullptr;
 }
 
 }  // namespace
@@ -74,11 +63,11 @@ void frmINV::Form_Load() {
         if (!showCostPrice_) BillLine::hideCostPrice(lvwBillItems);
 
         if (reg.strMode == "E") {
-            if (auto* grid = registerGrid()) {
-                const int row = grid->get("Row").toInt();
-                lngInvoiceID = static_cast<int64_t>(val(grid->cell(row, 0).toString()));
+            if (const RegisterRowsLink* reg = loadedRegister()) {
+                const RegisterSelection selected = reg->selectedRow();
+                lngInvoiceID = static_cast<int64_t>(val(selected.documentId));
                 Date d;
-                if (parseDate(grid->cell(row, 2).toString(), d)) documentDate = d;
+                if (parseDate(selected.documentDate, d)) documentDate = d;
                 dtpDueDate.setValue(documentDate);
             }
         } else {

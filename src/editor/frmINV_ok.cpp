@@ -22,7 +22,7 @@ void frmINV::cmdOk_Click() {
             focusIfPossible(cboCustomer);
             return;
         }
-        printing::CashDrawerCheck();
+        printing::CashDrawerCheck(*this);
         auto& conn = *callerContext().adocon;
         const std::string key = saveKeeper_.keyFor(DocumentAsShown());
         ensureSaveKeyTable(conn);

@@ -1,11 +1,11 @@
 // frmINV: the proforma a document is made from. The list holds the shop's uncancelled
 // proformas; choosing one on an editor without lines copies its lines and charges.
 #include "common/caller_context.h"
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/number_reader.h"
 #include "common/rows/charge_line.h"
 #include "editor/document_lines.h"
+#include "editor/editor_totals.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 #include "platform/ado/connection.h"

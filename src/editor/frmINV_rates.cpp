@@ -21,19 +21,7 @@ double rateOrOne(const Variant& v) {
 
 void frmINV::GetExchangeRate() {
     auto& db = *objDB_;
-    int64_t currency = 0;
-    if (cboBankCash.Visible() && cboBankCash.ListIndex() >= 0)
-        currency = static_cast<int64_t>(
-            val(db.returnFieldFrom("aaccountmaster", "currencyid",
-                                   "accountid=" + ado::sqlNumber(int64_t{cboBankCash.ItemData(
-                                                      cboBankCash.ListIndex())}))
-                    .toString()));
-    else if (cboCustomer.ListIndex() >= 0)
-        currency = static_cast<int64_t>(
-            val(db.returnFieldFrom("acustomermaster", "currencyid",
-                                   "customerid=" + ado::sqlNumber(int64_t{cboCustomer.ItemData(
-                                                       cboCustomer.ListIndex())}))
-                    .toString()));
+    const int64_t currency = documentCurrency();
     const std::string symbol =
         db.returnFieldFrom("acurrencymaster", "symbol", "currencyid=" + ado::sqlNumber(currency))
             .toString();

@@ -1,6 +1,9 @@
 // frmINV: the writes of the OK action, all inside its transaction: the header, the sold lines,
 // the other charges, the returned lines and the "RB" cancellation of the returned invoice.
+#include "common/auditing.h"
 #include "common/caller_context.h"
+#include "common/format.h"
+#include "common/number_reader.h"
 #include "common/register_link.h"
 #include "editor/charge_records.h"
 #include "editor/document_links.h"
@@ -9,7 +12,6 @@
 #include "editor/line_records.h"
 #include "editor/return_hooks.h"
 #include "platform/automation/error.h"
-#include "suite/user_auditing.h"
 
 namespace siq::editor {
 
@@ -20,12 +22,6 @@ namespace {
 std::optional<int64_t> selectedId(const forms::ComboBox& combo) {
     if (combo.ListIndex() < 0) return std::nullopt;
     return combo.ItemData(combo.ListIndex());
-}
-
-suite::UserAuditing userAuditing() {
-    auto& object = registerContext().objUserAuditing;
-    if (!object) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return suite::UserAuditing(object);
 }
 
 }  // namespace
@@ -42,8 +38,8 @@ HeaderRecord frmINV::HeaderFromScreen() const {
     r.returnedInvoiceId = lngReturnedInvoiceID;
     r.proforma = chkProforma.Value() == 1;
     r.chosenProformaId = selectedId(cboProforma);
-    r.invoiceAmount = txtInvoiceAmount.Text();
-    r.discountPercent = txtDisPercent.Text();
+    r.invoiceAmount = numberShown(txtInvoiceAmount.Text());
+    r.discountPercent = val(txtDisPercent.Text());
     r.discountAccountId = selectedId(cboDiscountAcc);
     r.cashInvoice = chkCash.Value() == 1;
     r.bankCashAccountId = selectedId(cboBankCash);
@@ -72,15 +68,20 @@ int64_t frmINV::WriteDocument() {
     writeSoldLines(ctx, header.invoiceId, existing, lvwBillItems);
     // Charges shown on the screen are part of the document: written right after its lines.
     writeOtherCharges(ctx, header.invoiceId, existing, lvwOthers);
-    if (ctx.strInvoiceType == "RA" && returnHooks().saveReturnAfterDespatch)
+    if (ctx.strInvoiceType == "RA") {
+        // Stored without its returned lines, a return would take nothing back: refuse instead.
+        if (!returnHooks().saveReturnAfterDespatch)
+            throw AutomationError(err::ObjectRequired, kProjectSource,
+                                  "Object required: the return path is not installed");
         returnHooks().saveReturnAfterDespatch(*this, header.invoiceId);
+    }
     if (ctx.strInvoiceType == "RB" && !existing && lngReturnedInvoiceID > 0)
         cancelReturnedInvoice(ctx, lngReturnedInvoiceID);
     return header.invoiceId;
 }
 
 void frmINV::RefreshRegister(int64_t invoiceId) {
-    auto* reg = dynamic_cast<RegisterRowsLink*>(forms::findLoaded("FrmMaster"));
+    RegisterRowsLink* reg = loadedRegister();
     const std::string id = std::to_string(invoiceId);
     if (reg) reg->UpdateRegisterRow("ihInvoiceId=" + id, id);
     // A saved return before despatch is an existing document, with or without a register.

@@ -1,12 +1,13 @@
-// frmINV: the editor's own total handlers (besides RefreshEditorTotals) and the amount tips.
+// frmINV: the totals from the lines, the editor's own total handlers and the amount tips.
 #include <cmath>
 
 #include "common/amount_in_words.h"
-#include "common/editor_totals.h"
+#include "common/auditing.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
+#include "common/rows/charge_line.h"
 #include "editor/frmINV.h"
 #include "editor/frmINV_internal.h"
 
@@ -15,7 +16,39 @@ namespace siq::editor {
 using namespace detail;
 
 void frmINV::refreshTotals() {
-    RefreshEditorTotals(*this);
+    txtTotalTax.setText("0");
+    txtGrandTotal.setText("0");
+    double billSum = 0, grandSum = 0, taxSum = 0;
+    for (BillLine line : BillLines(lvwBillItems)) {
+        const double actualRate = line.actualRate();
+        const double amount = line.amount();
+        // A line sold below its rate without tax counts at its amount, not at the list rate.
+        if (actualRate >= line.rateWithoutTax())
+            grandSum += actualRate * line.packingQty();
+        else
+            grandSum += amount;
+        billSum += amount;
+        taxSum += line.taxAmount();
+        txtTotalTax.setText(formatNumber(taxSum, "0.00"));
+    }
+    txtBillTotal.setText(numberToText(billSum));
+    // An empty list keeps the grand total at "0".
+    if (lvwBillItems.ListItems.Count() > 0) txtGrandTotal.setText(formatNumber(grandSum, "0.00"));
+    txtInvoiceAmount.setText(formatText(txtBillTotal.Text(), "0.00##"));
+    txtWords.setText(fnAmountInWords(txtInvoiceAmount.Text()));
+}
+
+void frmINV::refreshChargeTotal() {
+    txtOtherTotal.setText(formatNumber(chargeTotal(lvwOthers), "#0.00##"));
+}
+
+void frmINV::keepValuesForAudit() {
+    if (auto audit = installedUserAuditing()) audit->saveInToTag(*this);
+}
+
+bool frmINV::valuesChangedForAudit() {
+    auto audit = installedUserAuditing();
+    return audit && audit->dataChanged(*this);
 }
 
 void frmINV::RestoreUndiscountedTotals() {

@@ -38,13 +38,13 @@ std::string customerCardNo(const CallerContext& ctx, int64_t customerId) {
         .toString();
 }
 
-void setRates(WrittenHeader& out, const HeaderRecord& record, const Variant& departmentId) {
-    const int64_t accountCurrency = record.bankCashListInUse
-                                        ? fnGetCurrencyID("A", record.lastBankCashAccountId)
-                                        : fnGetCurrencyID("C", record.lastCustomerId);
+void setRates(const CallerContext& ctx, WrittenHeader& out, const HeaderRecord& record,
+              const Variant& departmentId) {
+    const int64_t accountCurrency = documentCurrency(
+        ctx, record.bankCashListInUse, record.lastBankCashAccountId, record.lastCustomerId);
     const int64_t department = departmentId.isNull() ? 0 : departmentId.toInt();
-    const int64_t departmentCurrency = fnGetCurrencyID("D", department);
-    const int64_t companyCurrency = fnGetCurrencyID("Z", 0);
+    const int64_t departmentCurrency = fnGetCurrencyID(ctx, "D", department);
+    const int64_t companyCurrency = fnGetCurrencyID(ctx, "Z", 0);
     out.depExRate = fnConvertRate(record.exchangeRates, accountCurrency, departmentCurrency);
     out.exchangeRate = fnConvertRate(record.exchangeRates, accountCurrency, companyCurrency);
 }
@@ -73,8 +73,9 @@ void writeSharedColumns(ado::Recordset& rs, const CallerContext& ctx, const Head
     if (!record.proforma && record.chosenProformaId) {
         rs.Fields("ihproformaID").setValue(idOrNull(record.chosenProformaId));
     }
-    rs.Fields("ihInvoiceAmount").setValue(val(formatText(record.invoiceAmount, "0.00##")));
-    rs.Fields("ihDiscount").setValue(val(record.discountPercent));
+    rs.Fields("ihInvoiceAmount")
+        .setValue(roundTo(record.invoiceAmount, 4, Rounding::HalfAwayFromZero));
+    rs.Fields("ihDiscount").setValue(record.discountPercent);
     rs.Fields("ihDiscountAccID").setValue(idOrNull(record.discountAccountId));
     rs.Fields("ihcashinvoice").setValue(flag(record.cashInvoice));
     rs.Fields("ihBankCashAccID").setValue(idOrNull(record.bankCashAccountId));
@@ -90,7 +91,7 @@ void writeSharedColumns(ado::Recordset& rs, const CallerContext& ctx, const Head
     rs.Fields("ihcancelled").setValue(0);
     rs.Fields("ihCompanyID").setValue(1);
     rs.Fields("ihgoodsreturned").setValue(0);
-    setRates(out, record, departmentId);
+    setRates(ctx, out, record, departmentId);
     rs.Fields("ihdepexrate").setValue(out.depExRate);
     rs.Fields("ihExchangerate").setValue(out.exchangeRate);
     rs.Fields("ihexchangerates").setValue(record.exchangeRates);
@@ -149,6 +150,48 @@ WrittenHeader writeExistingHeader(const CallerContext& ctx, int64_t invoiceId,
     ctx.adocon->Execute("Update losSIQuotationHeader set updatetime=getdate() where ihInvoiceId=" +
                         id + "  and ihShopId=" + shop);
     return out;
+}
+
+namespace {
+
+std::string textOf(const Variant& v) {
+    return v.isNull() || v.isEmpty() ? std::string() : v.toString();
+}
+
+}  // namespace
+
+std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoiceId) {
+    const std::string shop = std::to_string(ctx.intShopID);
+    auto rs = ctx.adocon->Execute("Select * from losSIQuotationHeader where ihshopid=" + shop +
+                                  " and ihInvoiceID=" + std::to_string(invoiceId));
+    if (rs->Eof()) return std::nullopt;
+    StoredHeader h;
+    h.customerId = (*rs)["ihcustomerid"];
+    h.invoiceDate = (*rs)["ihInvoicedate"];
+    h.invoiceNo = textOf((*rs)["ihInvoiceno"]);
+    h.referenceNo = textOf((*rs)["IhReferenceNo"]);
+    h.discountAccountId = (*rs)["ihDiscountAccID"];
+    h.bankCashAccountId = (*rs)["ihBankCashAccID"];
+    h.dueDate = (*rs)["ihDueDate"];
+    h.salespersonId = (*rs)["ihsalespersonid"];
+    h.chequeNo = textOf((*rs)["ihChequeNo"]);
+    h.remarks = textOf((*rs)["ihRemarks"]);
+    h.invoiceAmount = numberOf((*rs)["ihInvoiceAmount"]);
+    h.address = textOf((*rs)["ihAddress"]);
+    h.discountPercent = numberOf((*rs)["ihDiscount"]);
+    h.exchangeRate = textOf((*rs)["ihExchangerate"]);
+    h.customerName = textOf((*rs)["ihCustomerName"]);
+    h.used = numberOf((*rs)["ihUsed"]) == 1;
+    h.transFinished = numberOf((*rs)["ihTransFinished"]) == 1;
+    const double replaced = numberOf((*rs)["ihnoofocdetails"]);
+    rs->Close();
+    if (replaced != 0) {
+        h.returnsAnInvoice = true;
+        h.returnedInvoiceNo = textOf(
+            firstValue(ctx, "select ihInvoiceno from losSIQuotationHeader where ihinvoiceid=" +
+                                numberToText(replaced) + " and ihshopid=" + shop));
+    }
+    return h;
 }
 
 }  // namespace siq::editor

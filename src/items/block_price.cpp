@@ -29,7 +29,7 @@ double fnGetBlockPrice(frmPopupItem& item) {
         }
         customerPrice = val(item.txtActualRate.Text()) * (1 - discount / 100);
     }
-    const auto price = fetchSellingPrice(item.ItemId(), selectedData(item.cboPack));
+    const auto price = fetchSellingPrice(item.ItemId(), item.cboPack.selectedData());
     return blockPrice(customerPrice, tierPrice(val(item.txtPQty.Text()), price));
 }
 

@@ -123,8 +123,8 @@ double frmGodownQTy::ProcQtyConversion() {
     const double qty = val(txtqty.Text());
     if (item.cboPack.ListIndex() >= 0 && item.cboUnit.ListIndex() >= 0 &&
         !trimBlanks(txtqty.Text()).empty()) {
-        const long packing = selectedData(item.cboPack);
-        const long unit = selectedData(item.cboUnit);
+        const long packing = item.cboPack.selectedData();
+        const long unit = item.cboUnit.selectedData();
         const double capacity =
             firstNumber("select quantity from apackingtypecapacitydetail where packingtypeid=" +
                         number(packing) + " and unitsid=" + number(unit));

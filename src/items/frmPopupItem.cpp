@@ -6,6 +6,7 @@
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/rows/godown_row.h"
+#include "common/screen_face.h"
 #include "editor/line_entry_host.h"
 #include "items/frmGodownQTy.h"
 #include "items/frmGuaranteeNNotes.h"
@@ -39,7 +40,7 @@ void frmPopupItem::registerForm() {
                             [] { return std::make_unique<frmGuaranteeNNotes>(); });
 }
 
-// Other screens (the lookup grid sits below this folder) reach these members by name.
+// The automation surface reaches these members by name.
 void frmPopupItem::addLateBoundMembers() {
     addProperty(
         "ItemId", [this] { return Variant(itemId_); },
@@ -280,10 +281,16 @@ void frmPopupItem::Form_KeyDown(int& keyCode, int) {
     });
 }
 
+void frmPopupItem::takeBarcode(const std::string& barcode) {
+    const auto keep = keepAlive();
+    txtBarcode.setText(barcode);
+    txtBarcode_Enter();
+}
+
 void frmPopupItem::cmdFetch_Click() {
     trap("cmdFetch_Click", [&] {
         if (!cmdFetch.Enabled()) return;
-        if (!forms::FormFactory::has("FrmFetch") && !forms::findLoaded("FrmFetch")) return;
+        if (!canShow("FrmFetch")) return;
         forms::Form& fetch = forms::byName("FrmFetch");
         const auto keep = fetch.keepAlive();
         fetch.Show(forms::vbModal);
@@ -333,14 +340,8 @@ double detail::firstNumber(const std::string& sql) {
     return numberOf(firstFieldOf(sql));
 }
 
-long detail::selectedData(const forms::ListControl& combo) {
-    return combo.ListIndex() < 0 ? 0 : combo.ItemData(combo.ListIndex());
-}
-
 int16_t detail::documentCurrency() {
-    auto& ed = theEditor();
-    if (ed.bankCashInUse()) return fnGetCurrencyID("A", ed.bankCashAccountId());
-    return fnGetCurrencyID("C", ed.customerId());
+    return theEditor().documentCurrency();
 }
 
 }  // namespace siq::items

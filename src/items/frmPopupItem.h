@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/rows/bill_line.h"
+#include "editor/line_entry_host.h"
 #include "items/price_rules.h"
 #include "platform/forms/forms.h"
 #include "suite/common_db.h"
@@ -21,7 +22,7 @@
 
 namespace siq::items {
 
-class frmPopupItem : public forms::Form {
+class frmPopupItem : public forms::Form, public editor::ItemEntryScreen {
   public:
     frmPopupItem();
     ~frmPopupItem() override;
@@ -69,14 +70,17 @@ class frmPopupItem : public forms::Form {
     void setItemId(long id) { itemId_ = id; }
     double PreviousRate() const { return previousRate_; }
 
-    // Reachable by name too (late binding): ItemId, PreviousRate, txtBarcode_Enter,
-    // DisplayBarcodeDetails, EditCurrentRow, getConvertedPackQuantity, ConvertCostPrice,
-    // ProcQtyConversion.
+    // Reachable by name too, for the automation surface: ItemId, PreviousRate,
+    // txtBarcode_Enter, DisplayBarcodeDetails, EditCurrentRow, getConvertedPackQuantity,
+    // ConvertCostPrice, ProcQtyConversion.
 
     // What Enter in txtBarcode does with its current text: finds the item by barcode, shortcut
-    // or item code and fills the screen. The lookup grid writes the chosen barcode into
-    // txtBarcode and calls this.
+    // or item code and fills the screen.
     void txtBarcode_Enter();
+
+    // What the editor and the lookup see (line_entry_host.h).
+    void acceptLines(bool accept) override { cmdOk.setEnabled(accept); }
+    void takeBarcode(const std::string& barcode) override;
 
     // Fills the screen for one item and packing: by barcode, or (blank barcode) by item id.
     void DisplayBarcodeDetails(std::string_view barcode, long itemId = 0);

@@ -189,7 +189,7 @@ void frmPopupItem::DisplayBarcodeDetails(std::string_view barcode, long itemId) 
             txtPQty.setText("1");
             txtQuantity.setText("1");
             if (cboPack.ListCount() > 0) {
-                FillUnitsOfPacking(itemId_, selectedData(cboPack));
+                FillUnitsOfPacking(itemId_, cboPack.selectedData());
                 if (cboUnit.ListCount() > 0) cboUnit.setListIndex(0);
             }
             cboUnit.setEnabled(false);

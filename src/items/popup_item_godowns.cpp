@@ -2,13 +2,13 @@
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "common/register_link.h"
 #include "common/rows/allocation_row.h"
 #include "common/rows/godown_row.h"
 #include "editor/line_entry_host.h"
 #include "items/frmGodownQTy.h"
 #include "items/frmPopupItem.h"
 #include "items/popup_item_internal.h"
-#include "platform/forms/flex_grid.h"
 
 namespace siq::items {
 
@@ -22,10 +22,11 @@ constexpr const char* kNoFreeQuantity =
 
 // The document being edited: column 0 of the register's current row.
 std::string editedDocumentId() {
-    forms::Form* reg = forms::findLoaded("FrmMaster");
-    auto* grid = reg ? dynamic_cast<forms::FlexGrid*>(reg->control("flexMaster")) : nullptr;
-    if (!grid || grid->Row() < 1) return "0";
-    return number(static_cast<int64_t>(val(grid->TextMatrix(grid->Row(), 0))));
+    const RegisterRowsLink* reg = loadedRegister();
+    if (!reg) return "0";
+    const RegisterSelection selected = reg->selectedRow();
+    if (selected.row < 1) return "0";
+    return number(static_cast<int64_t>(val(selected.documentId)));
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void frmPopupItem::TakeOffIssuedQuantities() {
     }
     if (issued == 0) return;
     const double packs =
-        getConvertedPackQuantity(itemId_, static_cast<int>(selectedData(cboPack)), issued);
+        getConvertedPackQuantity(itemId_, static_cast<int>(cboPack.selectedData()), issued);
     txtAvailableQty.setText(
         numberToText(roundTo(val(txtAvailableQty.Text()) - packs, 3, Rounding::HalfToEven)));
 }

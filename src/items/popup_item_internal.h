@@ -31,7 +31,6 @@ editor::LineEntryHost& theEditor();
 // The first field of the first row of the statement on the caller's connection, as a number.
 double firstNumber(const std::string& sql);
 // The item data of the selected entry, 0 when none.
-long selectedData(const forms::ListControl& combo);
 
 // The document currency of the editor: its bank/cash account's when the bank/cash list is
 // visible (a cash document), else the customer's.

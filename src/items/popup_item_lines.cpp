@@ -1,6 +1,5 @@
 // Item entry: accepting the line (OK), writing it into the editor's item list and its stock
 // places into the allocation list, and walking the editor's lines.
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/module_context.h"
 #include "common/number_reader.h"
@@ -8,6 +7,7 @@
 #include "common/rows/bill_line.h"
 #include "common/rows/godown_row.h"
 #include "common/tax.h"
+#include "editor/editor_totals.h"
 #include "editor/line_entry_host.h"
 #include "items/block_price.h"
 #include "items/frmPopupItem.h"
@@ -93,8 +93,8 @@ void frmPopupItem::WriteLine(BillLine line, int lineNumber) {
     line.setRate(rateWithTax_);
     line.setAmount(amountWithTax_);
     line.setItemId(itemId_);
-    line.setPackingTypeId(selectedData(cboPack));
-    line.setUnitId(selectedData(cboUnit));
+    line.setPackingTypeId(cboPack.selectedData());
+    line.setUnitId(cboUnit.selectedData());
     line.setActualRateText(txtActualRate.Text());
     line.setReturned(false);
     line.setLoadedAmount(amountWithTax_);
@@ -152,7 +152,7 @@ void frmPopupItem::EditCurrentRow() {
         if (itemId_ != editedItemId_) RemoveAllocationOf(itemId_, 0);
         WriteAllocation();
         editedItemId_ = itemId_;
-        editedPackingId_ = selectedData(cboPack);
+        editedPackingId_ = cboPack.selectedData();
     });
 }
 
@@ -179,8 +179,8 @@ void frmPopupItem::WriteAllocation() {
         AllocationRow row(all.ListItems.Item(all.ListItems.Count()));
         row.setPlace(place);
         row.setItemId(itemId_);
-        row.setPackingTypeId(selectedData(cboPack));
-        row.setUnitId(selectedData(cboUnit));
+        row.setPackingTypeId(cboPack.selectedData());
+        row.setUnitId(cboUnit.selectedData());
         row.setPackingQty(packQty);
         row.setQuantity(baseQty);
         row.setRate(val(txtRate.Text()));

@@ -30,7 +30,7 @@ std::optional<BillLine> lineWith(editor::LineEntryHost& ed, long itemId, long pa
 }  // namespace
 
 bool frmPopupItem::FetchSellingPrices(bool packingChange) {
-    const long packing = selectedData(cboPack);
+    const long packing = cboPack.selectedData();
     const auto price = fetchSellingPrice(itemId_, packing);
     if (!price) {
         inform("Selling price not fixed ");
@@ -73,7 +73,7 @@ void frmPopupItem::ShowAvailableQuantity() {
         txtAvailableQty.setText("0");
     else
         txtAvailableQty.setText(numberToText(getConvertedPackQuantity(
-            itemId_, static_cast<int>(selectedData(cboPack)), numberOf(stock))));
+            itemId_, static_cast<int>(cboPack.selectedData()), numberOf(stock))));
 }
 
 void frmPopupItem::cboPack_Click() {
@@ -110,8 +110,8 @@ double frmPopupItem::ConvertCostPrice(int currencyId) {
 
 void frmPopupItem::ProcQtyConversion() {
     const double packQty = val(txtPQty.Text());
-    const long packing = selectedData(cboPack);
-    const long unit = selectedData(cboUnit);
+    const long packing = cboPack.selectedData();
+    const long unit = cboUnit.selectedData();
     if (cboPack.ListIndex() >= 0 && cboUnit.ListIndex() >= 0 &&
         !trimBlanks(txtPQty.Text()).empty()) {
         const double capacity =

@@ -2,31 +2,17 @@
 
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
-#include "platform/automation/error.h"
-#include "platform/forms/form_catalog.h"
+#include "common/screen_face.h"
+#include "editor/line_entry_host.h"
 #include "platform/forms/list_view.h"
-#include "platform/forms/text_box.h"
 
 namespace siq::lookup {
 
-namespace {
-
-template <class C>
-C& controlOf(forms::Form& form, std::string_view name) {
-    auto* control = dynamic_cast<C*>(form.control(name));
-    if (!control)
-        throw AutomationError(err::MemberNotFound, form.Name() + "." + std::string(name),
-                              "Object doesn't support this property or method");
-    return *control;
-}
-
-}  // namespace
-
 bool itemAlreadyOnDocument(std::string_view itemId) {
-    forms::Form* editor = forms::findLoaded("frmINV");
-    if (!editor) return false;
-    auto& lines = controlOf<forms::ListView>(*editor, "lvwBillItems");
-    const bool editing = editor->get("strLineMode").toString() == "E";
+    auto* document = loadedScreen<editor::DocumentItemLines>();
+    if (!document) return false;
+    auto& lines = document->itemLines();
+    const bool editing = document->lineMode() == "E";
     const forms::ListItem* skipped = editing ? lines.SelectedItem() : nullptr;
     const double wanted = val(itemId);
     for (BillLine line : BillLines(lines)) {
@@ -37,11 +23,7 @@ bool itemAlreadyOnDocument(std::string_view itemId) {
 }
 
 void handBarcodeToItemEntry(const std::string& barcode) {
-    forms::Form* entry = forms::findLoaded("frmPopupItem");
-    if (!entry) return;
-    const auto keep = entry->keepAlive();
-    controlOf<forms::TextBox>(*entry, "txtBarcode").setText(barcode);
-    entry->callv("txtBarcode_Enter");
+    if (auto* entry = loadedScreen<editor::ItemEntryScreen>()) entry->takeBarcode(barcode);
 }
 
 }  // namespace siq::lookup

@@ -1,6 +1,6 @@
 #pragma once
-// What the item lookup grid reads from the editor and hands to item entry. Both screens sit
-// above this one, so they are reached by name and late binding only.
+// What the item lookup grid reads from the editor and hands to item entry, through their faces
+// (editor/line_entry_host.h).
 #include <string>
 #include <string_view>
 
@@ -11,8 +11,8 @@ namespace siq::lookup {
 // False when the editor is not loaded.
 bool itemAlreadyOnDocument(std::string_view itemId);
 
-// Writes the barcode into item entry's txtBarcode and runs its barcode lookup there. Nothing
-// happens when item entry is not loaded.
+// Hands the barcode to item entry, which runs its barcode lookup on it. Nothing happens when
+// item entry is not loaded.
 void handBarcodeToItemEntry(const std::string& barcode);
 
 }  // namespace siq::lookup

@@ -2,22 +2,14 @@
 #include "common/error_log.h"
 #include "platform/device/port_output.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/form_catalog.h"
+#include "platform/forms/form.h"
 #include "printing/bill_settings.h"
 #include "printing/text_bill.h"
 
 namespace siq::printing {
 
-namespace {
-
-void restoreEditorPointer() {
-    if (forms::Form* editor = forms::findLoaded("frmINV"))
-        editor->setMousePointer(forms::vbDefault);
-}
-
-}  // namespace
-
-void CashDrawerCheck() {
+void CashDrawerCheck(forms::Form& caller) {
+    const auto restoreEditorPointer = [&] { caller.setMousePointer(forms::vbDefault); };
     try {
         if (numericSetting("cashdrawer") == 1) {
             auto drawer = device::openPort(portSetting("cashdrawerport"));

@@ -3,11 +3,12 @@
 #include "common/caller_context.h"
 #include "common/error_log.h"
 #include "common/number_reader.h"
+#include "common/register_link.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/form_catalog.h"
-#include "platform/forms/resolve.h"
 #include "printing/bill_settings.h"
 #include "printing/direct_output.h"
+#include "printing/print_dialog.h"
 #include "printing/text_bill.h"
 #include "suite/form_colors.h"
 
@@ -17,17 +18,9 @@ namespace {
 
 constexpr int kEscape = 27;
 
-// A cell of the register grid's selected row.
-std::string registerCell(int column) {
-    const long row = static_cast<long>(forms::getPath("FrmMaster.flexMaster.Row").toInt());
-    return forms::getPath("FrmMaster.flexMaster[" + std::to_string(row) + "][" +
-                          std::to_string(column) + "]")
-        .toString();
-}
-
 // Column 0 of the register grid's selected row.
 std::string registerDocumentIdText() {
-    return registerCell(0);
+    return registerSelection().documentId;
 }
 
 // "Quotation No SQ5, Harbour Hardware, Quay Side 9": the register's heading, number and
@@ -35,9 +28,11 @@ std::string registerDocumentIdText() {
 // unseen for its settings).
 std::string registerDocumentText() {
     try {
-        const std::string heading = forms::getPath("FrmMaster.flexMaster[0][1]").toString();
-        const std::string customer = registerCell(3);
-        return heading + " " + registerCell(1) + (customer.empty() ? "" : ", " + customer);
+        const RegisterSelection selected = registerSelection();
+        if (selected.documentNumber.empty()) return {};
+        const std::string& customer = selected.customer;
+        return selected.numberHeading + " " + selected.documentNumber +
+               (customer.empty() ? "" : ", " + customer);
     } catch (const std::exception&) {
         return {};
     }
@@ -132,6 +127,10 @@ void frmPrint::cmdCancel_Click() {
 
 void frmPrint::Form_KeyPress(int& keyAscii) {
     if (keyAscii == kEscape) forms::unload(*this);
+}
+
+void showPrintDialog() {
+    forms::get<frmPrint>().Show(forms::vbModal);
 }
 
 bool printToScreenChosen() {

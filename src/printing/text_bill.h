@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace siq::forms {
+class Form;
+}
+
 namespace siq::printing {
 
 // Prints the saved document (its ihInvoiceId in the caller's shop) as a paged text bill.
@@ -30,8 +34,8 @@ std::string CenterText(std::string_view text, int width);
 std::string Blanks(long long n);
 
 // Opens the cash drawer when the shop uses one (cashdrawer 1): "QKKL" + CR LF to
-// cashdrawerport. Restores the editor's normal pointer. Never throws: a failure is logged
-// under "frmINV" / "CashDrawerCheck".
-void CashDrawerCheck();
+// cashdrawerport. Restores the calling editor's normal pointer. Never throws: a failure is
+// logged under "frmINV" / "CashDrawerCheck".
+void CashDrawerCheck(forms::Form& caller);
 
 }  // namespace siq::printing

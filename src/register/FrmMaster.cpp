@@ -377,6 +377,17 @@ void FrmMaster::Form_KeyPress(int& keyAscii) {
 
 // --- called by the editor
 
+RegisterSelection FrmMaster::selectedRow() const {
+    RegisterSelection selected;
+    selected.row = flexMaster.Row();
+    selected.documentId = flexMaster.TextMatrix(selected.row, 0);
+    selected.documentNumber = flexMaster.TextMatrix(selected.row, 1);
+    selected.documentDate = flexMaster.TextMatrix(selected.row, 2);
+    selected.customer = flexMaster.TextMatrix(selected.row, 3);
+    selected.numberHeading = flexMaster.TextMatrix(0, 1);
+    return selected;
+}
+
 void FrmMaster::UpdateRegisterRow(std::string_view condition, std::string_view /*documentId*/) {
     trap("UpdateRegisterRow", [&] {
         updateRegisterRow(flexMaster, sharedConnection(), listStatement_, condition,

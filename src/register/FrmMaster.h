@@ -13,7 +13,7 @@
 #include "suite/common_gen.h"
 
 namespace siq::editor {
-class frmINV;
+class OpenedDocument;
 }
 
 namespace siq::reg {
@@ -42,6 +42,8 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     forms::Menu mnuPrintBill{*this, "mnuPrintBill", &mnuPopup};
     forms::Menu mnuReprintBill{*this, "mnuReprintBill", &mnuPopup};
 
+    // The cells of flexMaster's current row, for the editor, item entry and printing.
+    RegisterSelection selectedRow() const override;
     // After a save: the document's row read again through the list statement narrowed by
     // the condition (e.g. "ihInvoiceId=12"); see register_rows.h.
     void UpdateRegisterRow(std::string_view condition, std::string_view documentId) override;
@@ -70,12 +72,11 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     void cmdnew_Click();
     // Edit (register_edit.cpp)
     void CmdEdit_Click();
-    void FillEditorHeader(editor::frmINV& ed, const std::string& id);
-    void PopulateItemDetails(editor::frmINV& ed, const std::string& id);
-    void PopulateOtherDetails(editor::frmINV& ed, const std::string& id);
-    void OtherAmount(editor::frmINV& ed);
-    void PopulateLocations(editor::frmINV& ed, const std::string& id);
-    void PopulateExpiries(editor::frmINV& ed, const std::string& id);
+    void FillEditorHeader(editor::OpenedDocument& ed, const std::string& id);
+    void PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id);
+    void PopulateOtherDetails(editor::OpenedDocument& ed, const std::string& id);
+    void PopulateLocations(editor::OpenedDocument& ed, const std::string& id);
+    void PopulateExpiries(editor::OpenedDocument& ed, const std::string& id);
     // Delete (register_delete.cpp)
     void CmdDelete_Click();
     bool MayCancel(const std::string& id);

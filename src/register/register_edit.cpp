@@ -1,8 +1,7 @@
-// FrmMaster: opening the selected document in the editor. The register fills the editor's
-// header and lists from the database before it shows it, and decides whether it may be saved.
-#include "common/amount_in_words.h"
+// FrmMaster: opening the selected document in the editor. The register reads the stored header
+// (editor/header_record.h) and fills the editor's lists through its face before it shows it,
+// and decides whether it may be saved.
 #include "common/caller_context.h"
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
@@ -10,7 +9,8 @@
 #include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
 #include "editor/document_lines.h"
-#include "editor/frmINV.h"
+#include "editor/header_record.h"
+#include "editor/opened_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "register/FrmMaster.h"
@@ -35,10 +35,6 @@ double number(const Variant& v) {
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
 }
 
-std::string readOnlyNote(const std::string& reason) {
-    return " (read only: " + reason + ")";
-}
-
 }  // namespace
 
 void FrmMaster::CmdEdit_Click() {
@@ -50,80 +46,40 @@ void FrmMaster::CmdEdit_Click() {
             inform(std::string("ZOR has detected that this transaction had some conflicts") + "\n" +
                    "Please verify with HQ");
         const std::string id = flexMaster.TextMatrix(flexMaster.Row(), 0);
-        auto& editor = static_cast<editor::frmINV&>(forms::byName("frmINV"));
-        const auto keep = editor.keepAlive();
+        forms::Form& editorForm = forms::byName("frmINV");
+        const auto keep = editorForm.keepAlive();
+        auto& editor = dynamic_cast<editor::OpenedDocument&>(editorForm);
         // Read before the document is loaded: a change while it loads is caught by the save.
         const auto invoiceId = static_cast<int64_t>(val(id));
-        editor.openedVersion = editor::openedVersionOf(callerContext(), invoiceId);
+        editor.setOpenedVersion(editor::openedVersionOf(callerContext(), invoiceId));
         objDB_->setTableName("losSIQuotationHeader");
         if (val(objDB_
                     ->returnField("ihInvoiced", " ihInvoiceId =" + id + " and ihShopID=" +
                                                     shopId() + " and ihCancelled = 0 ")
                     .toString()) == 1) {
             inform("Entry already processed,Can't Edit");
-            editor.cmdOk.setEnabled(false);
-            editor.setCaption(editor.Caption() + readOnlyNote("processed"));
+            editor.openReadOnly("processed");
         }
         FillEditorHeader(editor, id);
         // Nothing can be changed: the keys go to Cancel, not to a box that takes no edit.
-        if (!editor.cmdOk.Enabled()) focusIfPossible(editor.cmdCancel);
-        editor.Show(forms::vbModal);
+        if (!editor.maySave()) editor.focusCancel();
+        editorForm.Show(forms::vbModal);
         ApplySelectionColour();
     });
     forms::setScreenPointer(forms::vbDefault);
 }
 
-void FrmMaster::FillEditorHeader(editor::frmINV& ed, const std::string& id) {
+void FrmMaster::FillEditorHeader(editor::OpenedDocument& ed, const std::string& id) {
     auto& ctx = callerContext();
-    auto& gen = *objGen_;
-    auto rs = ctx.adocon->Execute("Select * from losSIQuotationHeader where ihshopid=" + shopId() +
-                                  " and ihInvoiceID='" + id + "'");
-    if (rs->Eof()) return;
-    gen.selectComboItemByValue(ed.cboCustomer, rs->Fields("ihcustomerid").Value());
-    Date date;
-    if (const Variant d = rs->Fields("ihInvoicedate").Value(); !d.isNull()) {
-        date = d.toDate();
-        ed.documentDate = date;
-        ed.txtProcessDate.setText(formatDate(date, "dd/mm/yyyy"));
-    }
-    ed.txtBillNo.setText(text(rs->Fields("ihInvoiceno").Value()));
-    ed.txtRefno.setText(text(rs->Fields("IhReferenceNo").Value()));
-    if (const Variant acc = rs->Fields("ihDiscountAccID").Value(); !acc.isNull())
-        gen.selectComboItemByValue(ed.cboDiscountAcc, acc);
-    if (const Variant acc = rs->Fields("ihBankCashAccID").Value(); !acc.isNull()) {
-        ed.chkCash.setValue(1);
-        ed.cboBankCash.setVisible(true);
-        gen.selectComboItemByValue(ed.cboBankCash, acc);
-    } else {
-        ed.chkCash.setValue(0);
-        ed.cboBankCash.setVisible(false);
-        // A stored due date is shown as stored: the check is for dates a person changes.
-        if (const Variant due = rs->Fields("ihDueDate").Value(); !due.isNull())
-            ed.ShowStoredDueDate(due.toDate());
-    }
-    if (const Variant sp = rs->Fields("ihsalespersonid").Value(); !sp.isNull())
-        gen.selectComboItemByValue(ed.cboSalesperson, sp);
-    ed.txtChequeNo.setText(text(rs->Fields("ihChequeNo").Value()));
-    ed.txtRemark.setText(text(rs->Fields("ihRemarks").Value()));
-    const std::string amount =
-        formatNumber(number(rs->Fields("ihInvoiceAmount").Value()), "0.00##");
-    ed.txtInvoiceAmount.setText(amount);
-    ed.txtAddress.setText(text(rs->Fields("ihAddress").Value()));
-    ed.txtDisPercent.setText(formatNumber(number(rs->Fields("ihDiscount").Value()), "0.00##"));
-    ed.txtExchangeRate.setText(text(rs->Fields("ihExchangerate").Value()));
-    ed.txtWords.setText(fnAmountInWords(amount));
-    ed.txtCustomerName.setText(text(rs->Fields("ihCustomerName").Value()));
-
-    const Variant replaced = rs->Fields("ihnoofocdetails").Value();
-    const bool used = number(rs->Fields("ihUsed").Value()) == 1;
-    const bool finished = number(rs->Fields("ihTransFinished").Value()) == 1;
-    const Variant cashInvoice = rs->Fields("ihcashinvoice").Value();
-    rs->Close();
+    const std::optional<editor::StoredHeader> header =
+        editor::readHeader(ctx, static_cast<int64_t>(val(id)));
+    if (!header) return;
+    ed.showStoredHeader(*header);
 
     PopulateItemDetails(ed, id);
     PopulateOtherDetails(ed, id);
-    RefreshEditorTotals(ed);
-    OtherAmount(ed);
+    ed.refreshTotals();
+    ed.refreshChargeTotal();
     if (fnLocationArrangement(static_cast<int16_t>(ctx.intShopID))) PopulateLocations(ed, id);
     PopulateExpiries(ed, id);
 
@@ -137,38 +93,23 @@ void FrmMaster::FillEditorHeader(editor::frmINV& ed, const std::string& id) {
     auto despatched = ctx.adocon->Execute(
         "select count(despatch) from losSIQuotationDetail where  despatch=1 and idInvoiceid='" +
         id + "' and idshopid=" + shopId());
-    ed.blnLinesLocked = number(despatched->Fields(0).Value()) > 0 || used;
+    const bool linesLocked = number(despatched->Fields(0).Value()) > 0 || header->used;
     despatched->Close();
-    // The stored cash flag is what the header showed through its bank/cash account.
-    (void)cashInvoice;
+    ed.showStoredState(*header, linesLocked);
 
-    if (number(replaced) == 0) {
-        ed.txtReturnNo.setVisible(false);
-        ed.lblReturnNo.setVisible(false);
-    } else {
-        objDB_->setTableName("losSIQuotationHeader");
-        ed.txtReturnNo.setText(text(objDB_->returnField(
-            "ihInvoiceno",
-            "ihinvoiceid=" + numberToText(number(replaced)) + " and ihshopid=" + shopId())));
-        ed.txtReturnNo.setVisible(true);
-        ed.lblReturnNo.setVisible(true);
-        ed.txtReturnNo.setLocked(true);
-    }
-    if (finished) ed.chktransFinished.setValue(1);
     const double futureDays =
         val(objDB_->returnFieldFrom("ashops", "futureint", " shopid=" + shopId()).toString());
+    Date date;
+    if (!header->invoiceDate.isNull()) date = header->invoiceDate.toDate();
     if (readOnly.empty() &&
         tooRecentToDelete(formatDate(date, "yyyy/mm/dd"), ctx.ProcessDate, futureDays))
         readOnly = "the shop holds its last " + numberToText(futureDays) + " days";
-    if (!readOnly.empty() && ed.cmdOk.Enabled()) {
-        ed.cmdOk.setEnabled(false);
-        ed.setCaption(ed.Caption() + readOnlyNote(readOnly));
-    }
+    if (!readOnly.empty() && ed.maySave()) ed.openReadOnly(readOnly);
 }
 
-void FrmMaster::PopulateItemDetails(editor::frmINV& ed, const std::string& id) {
+void FrmMaster::PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id) {
     objDB_->populateListView(
-        ed.lvwAll,
+        ed.allocationLines(),
         "losSIQuotationDetail,(select min(sshipmentid) sshipmentid, min(sshipmentno) sshipmentno "
         "from ashipment) ashipment,agodown,loiLocation",
         "idInvoiceid = " + id + " and idshopid=" + shopId() +
@@ -184,25 +125,21 @@ void FrmMaster::PopulateItemDetails(editor::frmINV& ed, const std::string& id) {
     auto rs = callerContext().adocon->Execute(
         "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" + id +
         "' and idshopid=" + shopId() + " order by iditemid ");
-    ed.lvwBillItems.ListItems.Clear();
+    ed.itemLines().ListItems.Clear();
     for (; !rs->Eof(); rs->MoveNext())
-        editor::addStoredItemLine(*objDB_, ed.lvwBillItems, *rs, editor::PackingTexts::Names);
+        editor::addStoredItemLine(*objDB_, ed.itemLines(), *rs, editor::PackingTexts::Names);
     rs->Close();
 }
 
-void FrmMaster::PopulateOtherDetails(editor::frmINV& ed, const std::string& id) {
+void FrmMaster::PopulateOtherDetails(editor::OpenedDocument& ed, const std::string& id) {
     auto rs = callerContext().adocon->Execute("select * from losSpecialOC where ioInvoiceID='" +
                                               id + "' and ioshopid=" + shopId());
-    ed.lvwOthers.ListItems.Clear();
-    for (; !rs->Eof(); rs->MoveNext()) editor::addStoredChargeLine(*objDB_, ed.lvwOthers, *rs);
+    ed.chargeLines().ListItems.Clear();
+    for (; !rs->Eof(); rs->MoveNext()) editor::addStoredChargeLine(*objDB_, ed.chargeLines(), *rs);
     rs->Close();
 }
 
-void FrmMaster::OtherAmount(editor::frmINV& ed) {
-    ed.txtOtherTotal.setText(formatNumber(chargeTotal(ed.lvwOthers), "0.00##"));
-}
-
-void FrmMaster::PopulateLocations(editor::frmINV& ed, const std::string& id) {
+void FrmMaster::PopulateLocations(editor::OpenedDocument& ed, const std::string& id) {
     auto& ctx = callerContext();
     auto rs = ctx.adocon->Execute(std::string("SELECT Arrival.*, Location.lLocationName") +
                                   " FROM losLocationArrivalDetails Arrival, losLocation Location" +
@@ -211,7 +148,7 @@ void FrmMaster::PopulateLocations(editor::frmINV& ed, const std::string& id) {
                                   " AND ladInterfaceId = " + ado::sqlNumber(ctx.intinterfaceid) +
                                   " AND ladShopId = " + shopId() + " AND ladTransId = " + id +
                                   " ORDER BY ladDetailId");
-    auto& grid = ed.flxLocations;
+    auto& grid = ed.locationRows();
     grid.setRows(1);
     for (; !rs->Eof(); rs->MoveNext()) {
         const int r = grid.Rows();
@@ -228,13 +165,13 @@ void FrmMaster::PopulateLocations(editor::frmINV& ed, const std::string& id) {
     rs->Close();
 }
 
-void FrmMaster::PopulateExpiries(editor::frmINV& ed, const std::string& id) {
+void FrmMaster::PopulateExpiries(editor::OpenedDocument& ed, const std::string& id) {
     auto& ctx = callerContext();
     auto rs = ctx.adocon->Execute(
         std::string("SELECT Arrival.*") + " FROM losexpiryArrivalDetails Arrival" + " WHERE " +
         " eadInterfaceId = " + ado::sqlNumber(ctx.intinterfaceid) + " AND eadShopId = " + shopId() +
         " AND eadTransactionId = " + id + " ORDER BY eadDetailId");
-    auto& grid = ed.flxexpiry;
+    auto& grid = ed.expiryRows();
     grid.setRows(1);
     for (; !rs->Eof(); rs->MoveNext()) {
         const int r = grid.Rows();

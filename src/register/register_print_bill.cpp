@@ -8,7 +8,7 @@
 #include "platform/forms/form_catalog.h"
 #include "platform/forms/ui_host.h"
 #include "printing/bill_archive.h"
-#include "printing/frmPrint.h"
+#include "printing/print_dialog.h"
 #include "register/FrmMaster.h"
 
 namespace siq::reg {
@@ -16,7 +16,7 @@ namespace siq::reg {
 void FrmMaster::mnuPrintBill_Click() {
     trapped("FrmMaster", "mnuPrintBill_Click", [&] {
         if (!Cmdprev.Enabled()) return;  // the print right and a selected document
-        forms::get<printing::frmPrint>().Show(forms::vbModal);
+        printing::showPrintDialog();
     });
 }
 

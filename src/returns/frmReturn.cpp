@@ -6,8 +6,9 @@
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/quantities.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
+#include "editor/return_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -20,14 +21,6 @@ namespace siq::returns {
 
 using namespace detail;
 using ado::sqlNumber;
-
-namespace detail {
-
-long selectedData(const forms::ListControl& list) {
-    return list.ListIndex() < 0 ? 0 : list.ItemData(list.ListIndex());
-}
-
-}  // namespace detail
 
 frmReturn::frmReturn() : Form(kFormName) {
     layoutControls();
@@ -77,18 +70,16 @@ void frmReturn::hookEvents() {
     cmdCancel.Click = [this] { trap("cmdCancel_Click", [&] { forms::unload(*this); }); };
 }
 
-editor::frmINV& frmReturn::Editor() {
-    auto* ed = dynamic_cast<editor::frmINV*>(forms::findLoaded(typeid(editor::frmINV)));
-    if (!ed) throw AutomationError(err::ObjectRequired, kProjectSource, "Object required");
-    return *ed;
+editor::ReturnDocument& frmReturn::Editor() {
+    return editor::ReturnDocument::loaded();
 }
 
 int64_t frmReturn::invoiceId() const {
-    return selectedData(cboInvoiceNo);
+    return cboInvoiceNo.selectedData();
 }
 
 int64_t frmReturn::itemId() const {
-    return selectedData(cboItem);
+    return cboItem.selectedData();
 }
 
 void frmReturn::Form_Load() {
@@ -126,8 +117,8 @@ void frmReturn::PrepareForMode() {
     goodsReturnPeriod_ = numberOf(
         objDB_->returnFieldFrom("lossettings", "sGoodsReturnPeriod", " shopid=" + shopId()));
     cboInvoiceNo.Clear();
-    cboInvoiceNo.AddItem(std::string(trimBlanks(ed.txtReturnNo.Text())));
-    cboInvoiceNo.setItemData(0, static_cast<long>(ed.lngReturnedInvoiceID));
+    cboInvoiceNo.AddItem(std::string(trimBlanks(ed.returnNumber())));
+    cboInvoiceNo.setItemData(0, static_cast<long>(ed.returnedInvoiceId()));
     if (strMode == "E") LoadReturnedLine();
 }
 
@@ -244,14 +235,11 @@ double frmReturn::SoldBasePerPack() {
 
 // The item's rate in the document's currency, per packing, with the shop's uplift.
 void frmReturn::ShowCostPrice() {
-    auto& ed = Editor();
     const double itemRate =
         numberOf(objDB_->returnFieldFrom("aItem", "itemrate", "itemid=" + sqlNumber(itemId())));
     const double uplift = numberOf(
         objDB_->returnFieldFrom("aShops", "RevisedCostPricePercent", "shopid=" + shopId()));
-    const bool byAccount = ed.cboBankCash.Visible() && ed.cboBankCash.ListIndex() >= 0;
-    const int16_t currency = byAccount ? fnGetCurrencyID("A", selectedData(ed.cboBankCash))
-                                       : fnGetCurrencyID("C", selectedData(ed.cboCustomer));
+    const int16_t currency = Editor().documentCurrency();
     const double cost = itemRate * ConvertCostPrice(currency) * basePerPack_ * (1 + uplift / 100);
     txtcostprice.setText(formatNumber(cost, "#0.00##"));
 }
@@ -260,10 +248,9 @@ void frmReturn::ShowCostPrice() {
 void frmReturn::FillExpiryDates() {
     cboexpirydate.Clear();
     if (!hasExpiry_) return;
-    const auto& issued = Editor().flxExpiryFromGdn;
-    for (int row = 1; row < issued.Rows(); ++row)
-        if (val(issued.TextMatrix(row, 5)) == static_cast<double>(itemId()))
-            cboexpirydate.AddItem(issued.TextMatrix(row, 1));
+    const DespatchedExpiryRows issued(Editor().despatchedExpiryRows());
+    for (int row = issued.first(); row <= issued.last(); ++row)
+        if (issued[row].itemId() == itemId()) cboexpirydate.AddItem(issued[row].expiryDate());
 }
 
 }  // namespace siq::returns

@@ -16,7 +16,7 @@
 #include "suite/common_gen.h"
 
 namespace siq::editor {
-class frmINV;
+class ReturnDocument;
 }
 
 namespace siq::returns {
@@ -111,7 +111,7 @@ class frmReturn : public forms::Form {
     void ChangeReturnedLine();
     void CopySplitsToEditor();
 
-    editor::frmINV& Editor();
+    editor::ReturnDocument& Editor();
     int64_t invoiceId() const;
     int64_t itemId() const;
     double basePerPack() const { return basePerPack_; }

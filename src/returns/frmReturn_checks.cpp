@@ -6,7 +6,7 @@
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
+#include "editor/return_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -33,7 +33,7 @@ bool refuse(const char* message, forms::Control& focus) {
 void frmReturn::AlreadyReturned(double& packs, double& free) {
     auto& ed = Editor();
     const std::string thisDocument =
-        ed.lngInvoiceID != 0 ? " and d.idInvoiceId <> " + sqlNumber(ed.lngInvoiceID) : "";
+        ed.documentId() != 0 ? " and d.idInvoiceId <> " + sqlNumber(ed.documentId()) : "";
     auto rs = callerContext().adocon->Execute(
         "select isnull(sum(d.idpquantity),0), isnull(sum(d.idFreeQuantity),0) "
         "from losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity=" +
@@ -47,7 +47,7 @@ void frmReturn::AlreadyReturned(double& packs, double& free) {
 }
 
 bool frmReturn::ItemAlreadyReturnedInList() {
-    for (BillLine line : BillLines(Editor().lvwBillItems))
+    for (BillLine line : BillLines(Editor().itemLines()))
         if (line.itemId() == itemId() && line.isReturned()) return true;
     return false;
 }

@@ -111,7 +111,7 @@ void frmReturn::AddLocationRow() {
         focusIfPossible(txtLocationQuantity);
         return;
     }
-    const long location = selectedData(cboLocation);
+    const long location = cboLocation.selectedData();
     if (LocationEntered(location)) {
         inform("This location is already entered");
         focusIfPossible(cboLocation);

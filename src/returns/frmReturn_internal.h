@@ -15,12 +15,6 @@ namespace siq::returns::detail {
 
 inline constexpr const char* kFormName = "frmReturn";
 
-template <class F>
-void trap(std::string_view routine, F&& body) {
-    trapped(kFormName, routine, std::forward<F>(body));
-}
-
-// The item data of the selected entry, 0 when none.
-long selectedData(const forms::ListControl& list);
+inline constexpr ScreenTrap trap{kFormName};
 
 }  // namespace siq::returns::detail

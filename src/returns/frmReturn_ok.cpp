@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "common/caller_context.h"
-#include "common/editor_totals.h"
 #include "common/format.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
+#include "editor/return_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -88,7 +87,7 @@ void frmReturn::cmdOk_Click() {
         else
             AddReturnedLine();
         CopySplitsToEditor();
-        RefreshEditorTotals(Editor());
+        Editor().refreshTotals();
         NextRecord();
     });
 }
@@ -125,9 +124,9 @@ void frmReturn::AddReturnedLine() {
     rs->Close();
 
     // A returned line has the item list's first 24 columns.
-    objGen_->insertListViewLine(ed.lvwBillItems, 0, BillLine::blankCells(24));
-    BillLine line(ed.lvwBillItems.ListItems.Item(ed.lvwBillItems.ListItems.Count()));
-    line.setLineNumber(ed.lvwBillItems.ListItems.Count());
+    objGen_->insertListViewLine(ed.itemLines(), 0, BillLine::blankCells(24));
+    BillLine line(ed.itemLines().ListItems.Item(ed.itemLines().ListItems.Count()));
+    line.setLineNumber(ed.itemLines().ListItems.Count());
     line.setCode(" ");
     line.setDescription(cboItem.Text());
     line.setPackingName(
@@ -156,7 +155,7 @@ void frmReturn::AddReturnedLine() {
 }
 
 void frmReturn::ChangeReturnedLine() {
-    forms::ListItem* selected = Editor().lvwBillItems.SelectedItem();
+    forms::ListItem* selected = Editor().itemLines().SelectedItem();
     if (!selected) return;
     BillLine line(*selected);
     const double returnQty = val(txtReturnQty.Text());
@@ -172,10 +171,10 @@ void frmReturn::ChangeReturnedLine() {
 // The item's location and expiry rows replace those the editor held for it.
 void frmReturn::CopySplitsToEditor() {
     auto& ed = Editor();
-    removeRowsOf<LocationRow>(ed.flxLocations, itemId());
-    removeRowsOf<ExpiryRow>(ed.flxexpiry, itemId());
-    copyRows<LocationRow>(flxLocations, ed.flxLocations, 0);
-    copyRows<ExpiryRow>(flxexpiry, ed.flxexpiry, 0);
+    removeRowsOf<LocationRow>(ed.locationRows(), itemId());
+    removeRowsOf<ExpiryRow>(ed.expiryRows(), itemId());
+    copyRows<LocationRow>(flxLocations, ed.locationRows(), 0);
+    copyRows<ExpiryRow>(flxexpiry, ed.expiryRows(), 0);
 }
 
 void frmReturn::NextRecord() {
@@ -192,7 +191,7 @@ void frmReturn::NextRecord() {
 // Mode "E": the selected returned line of the editor on the screen, with its splits.
 void frmReturn::LoadReturnedLine() {
     auto& ed = Editor();
-    forms::ListItem* selected = ed.lvwBillItems.SelectedItem();
+    forms::ListItem* selected = ed.itemLines().SelectedItem();
     if (!selected) return;
     const BillLine line(*selected);
     const auto invoice = static_cast<long>(line.returnedInvoiceId());
@@ -201,8 +200,8 @@ void frmReturn::LoadReturnedLine() {
     objGen_->selectComboItemByValue(cboItem, Variant(static_cast<long>(line.itemId())));
     txtReturnQty.setText(numberToText(line.packingQty()));
     txtReturnFreeQuantity.setText(numberToText(line.freeQty()));
-    copyRows<LocationRow>(ed.flxLocations, flxLocations, itemId());
-    copyRows<ExpiryRow>(ed.flxexpiry, flxexpiry, itemId());
+    copyRows<LocationRow>(ed.locationRows(), flxLocations, itemId());
+    copyRows<ExpiryRow>(ed.expiryRows(), flxexpiry, itemId());
 }
 
 }  // namespace siq::returns

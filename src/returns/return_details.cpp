@@ -6,9 +6,10 @@
 #include "common/format.h"
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
+#include "common/rows/grid_line_rows.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
 #include "editor/line_records.h"
+#include "editor/return_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -46,18 +47,18 @@ LineNames namesOf(suite::CommonDb& db, const std::string& item, const std::strin
 
 }  // namespace
 
-void PopulateReturnDetails(editor::frmINV& ed, const std::string& invoiceNo) {
+void PopulateReturnDetails(editor::ReturnDocument& ed, const std::string& invoiceNo) {
     auto& ctx = callerContext();
     suite::CommonDb db;
     db.setConnection(ctx.adocon);
     db.populateListView(
-        ed.lvwAll,
+        ed.allocationLines(),
         "losSIQuotationDetail, " +
             std::string(" ( select min(sshipmentid) sshipmentid, "
                         "min(sshipmentno) sshipmentno from ashipment) "
                         "ashipment , agodown,") +
             "loiLocation, losSIQuotationHeader ",
-        "ihInvoiceno=" + ado::sqlText(std::string(trimBlanks(ed.txtReturnNo.Text()))) +
+        "ihInvoiceno=" + ado::sqlText(std::string(trimBlanks(ed.returnNumber()))) +
             " and idShopId=" + shopId() +
             " and locationid=llocationid and shipmentid=sShipmentid and idgodownid=godownid  " +
             " and loilocation.lgodownid=idgodownid and ihInvoiceId=idInvoiceId and " +
@@ -84,9 +85,10 @@ void PopulateReturnDetails(editor::frmINV& ed, const std::string& invoiceNo) {
         const double perPack = packs != 0 ? amount / packs : 0.0;
         const double taxPerPack = packs != 0 ? tax / packs : 0.0;
 
-        gen.insertListViewLine(ed.lvwBillItems, 0, BillLine::blankCells());
-        BillLine line(ed.lvwBillItems.ListItems.Item(ed.lvwBillItems.ListItems.Count()));
-        line.setLineNumber(ed.lvwBillItems.ListItems.Count());
+        auto& lines = ed.itemLines();
+        gen.insertListViewLine(lines, 0, BillLine::blankCells());
+        BillLine line(lines.ListItems.Item(lines.ListItems.Count()));
+        line.setLineNumber(lines.ListItems.Count());
         line.setCode(names.itemCode);
         line.setDescription(names.description);
         line.setPackingName(names.packing);
@@ -119,8 +121,8 @@ void PopulateReturnDetails(editor::frmINV& ed, const std::string& invoiceNo) {
     rs->Close();
 }
 
-void LoadDespatchExpiries(editor::frmINV& ed, int64_t despatchId, int64_t godownId) {
-    auto& grid = ed.flxExpiryFromGdn;
+void LoadDespatchExpiries(editor::ReturnDocument& ed, int64_t despatchId, int64_t godownId) {
+    auto& grid = ed.despatchedExpiryRows();
     grid.setRows(1);
     auto rs = callerContext().adocon->Execute(
         "SELECT * " + std::string(" FROM loiexpiryissuedetails a where") + " eidInterfaceId = " +
@@ -130,15 +132,15 @@ void LoadDespatchExpiries(editor::frmINV& ed, int64_t despatchId, int64_t godown
     for (; !rs->Eof(); rs->MoveNext()) {
         const int row = grid.Rows();
         grid.setRows(row + 1);
-        grid.setTextMatrix(row, 0, std::to_string(++serial));
+        DespatchedExpiryRow issued(grid, row);
+        issued.setSerial(++serial);
         Date expiry;
         const std::string date = textOf((*rs)["eidexpirydate"]);
-        grid.setTextMatrix(row, 1,
-                           parseDate(date, expiry) ? formatDate(expiry, "dd/mm/yyyy") : date);
-        grid.setTextMatrix(row, 5, textOf((*rs)["eiditemid"]));
-        grid.setTextMatrix(row, 2, textOf((*rs)["eiditemqty"]));
-        grid.setTextMatrix(row, 3, textOf((*rs)["eidpackingtypeid"]));
-        grid.setTextMatrix(row, 4, textOf((*rs)["eidpackingqty"]));
+        issued.setExpiryDate(parseDate(date, expiry) ? formatDate(expiry, "dd/mm/yyyy") : date);
+        issued.setItemIdText(textOf((*rs)["eiditemid"]));
+        issued.setItemQtyText(textOf((*rs)["eiditemqty"]));
+        issued.setPackingTypeIdText(textOf((*rs)["eidpackingtypeid"]));
+        issued.setPackingQtyText(textOf((*rs)["eidpackingqty"]));
     }
     rs->Close();
 }

@@ -1,16 +1,16 @@
 #include "returns/return_lookup.h"
 
-#include "common/amount_in_words.h"
 #include "common/caller_context.h"
-#include "common/editor_totals.h"
 #include "common/error_log.h"
 #include "common/format.h"
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
+#include "editor/return_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
+#include "platform/forms/flex_grid.h"
+#include "platform/forms/list_view.h"
 #include "returns/return_details.h"
 #include "suite/common_db.h"
 #include "suite/common_gen.h"
@@ -33,67 +33,17 @@ bool present(const Variant& v) {
     return !v.isNull() && !v.isEmpty();
 }
 
-void keepFocusOnNumber(editor::frmINV& ed) {
-    ed.txtReturnNo.setSelStart(0);
-    ed.txtReturnNo.setSelLength(static_cast<int>(ed.txtReturnNo.Text().size()));
-    focusIfPossible(ed.txtReturnNo);
-}
-
-// The editor as a fresh return document: header boxes, totals, lists and grids emptied.
-void clearEditor(editor::frmINV& ed) {
-    for (forms::TextBox* box :
-         {&ed.txtCustCard, &ed.txtCustomerName, &ed.txtAddress, &ed.txtChequeNo, &ed.txtRefno,
-          &ed.txtRemark, &ed.txtBillTotal, &ed.txtOtherCharge, &ed.txtOtherTotal, &ed.txtGrandTotal,
-          &ed.txtTotalTax, &ed.txtInvoiceAmount, &ed.txtWords, &ed.txtAmtReceived,
-          &ed.txtDisPercent, &ed.txtDiscAmt, &ed.txtdiscount, &ed.txtdiscountamt, &ed.txtReturnNo})
-        box->setText("");
-    for (forms::ComboBox* list : {&ed.cboCustomer, &ed.cboSalesperson, &ed.cboDiscountAcc})
-        if (list->ListIndex() != -1) list->setListIndex(-1);
-    ed.lvwBillItems.ListItems.Clear();
-    ed.lvwOthers.ListItems.Clear();
-    ed.lvwAll.ListItems.Clear();
-    for (forms::FlexGrid* grid : {&ed.flxLocations, &ed.flxexpiry, &ed.flxExpiryFromGdn})
-        grid->setRows(1);
-    ed.lngReturnedInvoiceID = 0;
-    ed.lastCustomerId = 0;
-    ed.blnLinesLocked = false;
-    ed.cmdReturn.setEnabled(false);
-}
-
-// Cash invoices show their bank/cash account; credit ones the due date.
-void showSettlement(editor::frmINV& ed, const Variant& bankCashAccount) {
-    suite::CommonGen gen;
-    if (present(bankCashAccount)) {
-        ed.chkCash.setValue(1);
-        for (forms::Control* c :
-             std::initializer_list<forms::Control*>{&ed.cboBankCash, &ed.lblBankCash}) {
-            c->setVisible(true);
-            c->setEnabled(true);
-        }
-        gen.selectComboItemByValue(ed.cboBankCash, bankCashAccount);
-        ed.fraDuedate.setVisible(false);
-        ed.lblCustomer.setVisible(false);
-    } else {
-        ed.chkCash.setValue(0);
-        for (forms::Control* c :
-             std::initializer_list<forms::Control*>{&ed.cboBankCash, &ed.lblBankCash})
-            c->setVisible(false);
-        ed.cboBankCash.setListIndex(-1);
-        ed.fraDuedate.setVisible(true);
-    }
-}
-
-void loadCommonHeader(editor::frmINV& ed, ado::Recordset& rs) {
-    suite::CommonGen gen;
-    showSettlement(ed, rs["ihBankCashAccID"]);
-    ed.txtChequeNo.setText(rs["ihChequeNo"].toString());
-    ed.txtChequeNo.setEnabled(false);
-    ed.lngReturnedInvoiceID = rs["ihInvoiceId"].toInt();
-    gen.selectComboItemByValue(ed.cboCustomer, rs["ihcustomerid"]);
+editor::ReturnedInvoiceHeader headerOf(ado::Recordset& rs) {
+    editor::ReturnedInvoiceHeader header;
+    header.invoiceId = rs["ihInvoiceId"].toInt();
+    header.customerId = rs["ihcustomerid"];
+    header.bankCashAccountId = rs["ihBankCashAccID"];
+    header.chequeNo = rs["ihChequeNo"].toString();
+    return header;
 }
 
 // The despatch of the invoice, when an uncancelled one exists: its expiry dates.
-void loadDespatch(editor::frmINV& ed, int64_t invoiceId) {
+void loadDespatch(editor::ReturnDocument& ed, int64_t invoiceId) {
     auto db = database();
     const std::string source =
         "losSIQuotationHeader a, meiSpecialDespatchtoshopHeader b" +
@@ -104,18 +54,18 @@ void loadDespatch(editor::frmINV& ed, int64_t invoiceId) {
     const Variant godown = db.returnFieldFrom(source, "dhgodownid");
     // No despatch row: nothing was issued by one, so there are no dates to offer.
     if (!present(despatch) || !present(godown)) {
-        ed.flxExpiryFromGdn.setRows(1);
+        ed.despatchedExpiryRows().setRows(1);
         return;
     }
     LoadDespatchExpiries(ed, despatch.toInt(), godown.toInt());
 }
 
-void lookUpAfterDespatch(editor::frmINV& ed, const std::string& number) {
+void lookUpAfterDespatch(editor::ReturnDocument& ed, const std::string& number) {
     auto rs = callerContext().adocon->Execute(
         returnableInvoiceStatement(callerContext().intShopID, number, true));
     if (rs->Eof()) {
         inform("Invoice not found.   ");
-        keepFocusOnNumber(ed);
+        ed.focusReturnNumber(true);
         return;
     }
     const int64_t invoiceId = rs->Fields("ihInvoiceId").Value().toInt();
@@ -128,23 +78,22 @@ void lookUpAfterDespatch(editor::frmINV& ed, const std::string& number) {
                                "and h.ihcancelled=0");
     if (val(returned.toString()) > 0) {
         inform("Invoice already returned.   ");
-        keepFocusOnNumber(ed);
+        ed.focusReturnNumber(true);
         return;
     }
-    loadCommonHeader(ed, *rs);
-    ed.cmdReturn.setEnabled(true);
-    ed.txtRefno.setText(rs->Fields("IhReferenceNo").Value().toString());
+    ed.showReturnedInvoice(headerOf(*rs));
+    ed.allowReturnEntry(rs->Fields("IhReferenceNo").Value().toString());
     rs->Close();
     loadDespatch(ed, invoiceId);
     forms::setScreenPointer(forms::vbDefault);
 }
 
-void lookUpBeforeDespatch(editor::frmINV& ed, const std::string& number) {
+void lookUpBeforeDespatch(editor::ReturnDocument& ed, const std::string& number) {
     auto rs = callerContext().adocon->Execute(
         returnableInvoiceStatement(callerContext().intShopID, number, false));
     if (rs->Eof()) {
         inform("Invoice not found");
-        focusIfPossible(ed.txtReturnNo);
+        ed.focusReturnNumber(false);
         return;
     }
     const int64_t invoiceId = rs->Fields("ihInvoiceId").Value().toInt();
@@ -154,38 +103,25 @@ void lookUpBeforeDespatch(editor::frmINV& ed, const std::string& number) {
             sqlNumber(rs->Fields("ihshopid").Value().toInt()) + " and despatch=1");
     if (val(despatched.toString()) > 0) {
         inform("Invoice has been despatched, Do Special Invoice Return After Despatch");
-        ed.txtReturnNo.setText(number);
-        keepFocusOnNumber(ed);
+        ed.setReturnNumber(number);
+        ed.focusReturnNumber(true);
         return;
     }
-    loadCommonHeader(ed, *rs);
-    const Variant discountAccount = rs->Fields("ihDiscountAccID").Value();
-    if (present(discountAccount))
-        suite::CommonGen().selectComboItemByValue(ed.cboDiscountAcc, discountAccount);
-    ed.txtRemark.setText(rs->Fields("ihRemarks").Value().toString());
-    const std::string amount =
-        formatNumber(val(rs->Fields("ihInvoiceAmount").Value().toString()), "0.00##");
-    ed.txtBillTotal.setText(amount);
-    ed.txtInvoiceAmount.setText(amount);
-    ed.txtDisPercent.setText(
-        formatNumber(val(rs->Fields("ihDiscount").Value().toString()), "0.00##"));
-    ed.txtGrandTotal.setText(amount);
-    ed.txtWords.setText(fnAmountInWords(amount));
-    ed.optAmount.setValue(true);
+    ed.showReturnedInvoice(headerOf(*rs));
+    editor::SoldInvoiceTotals sold;
+    sold.discountAccountId = rs->Fields("ihDiscountAccID").Value();
+    sold.remark = rs->Fields("ihRemarks").Value().toString();
+    sold.amount = val(rs->Fields("ihInvoiceAmount").Value().toString());
+    sold.discountPercent = val(rs->Fields("ihDiscount").Value().toString());
+    ed.showSoldInvoice(sold);
     rs->Close();
 
-    ed.lvwBillItems.ListItems.Clear();
-    ed.lvwOthers.ListItems.Clear();
+    ed.itemLines().ListItems.Clear();
+    ed.chargeLines().ListItems.Clear();
     PopulateReturnDetails(ed, number);
-    RefreshEditorTotals(ed);
+    ed.refreshTotals();
     // The return takes the invoice back as it was sold.
-    ed.blnLinesLocked = true;
-    if (ed.cmdOk.Enabled()) {
-        for (forms::Control* c :
-             std::initializer_list<forms::Control*>{&ed.fraCashCredit, &ed.fraDiscountKind,
-                                                    &ed.txtRemark, &ed.cboCustomer, &ed.chkCash})
-            c->setEnabled(false);
-    }
+    ed.lockAsSold();
 }
 
 }  // namespace
@@ -200,11 +136,11 @@ std::string returnableInvoiceStatement(int64_t shopId, const std::string& invoic
            ")>0";
 }
 
-void LookUpReturnNo(editor::frmINV& ed) {
+void LookUpReturnNo(editor::ReturnDocument& ed) {
     trapped(kEditor, "txtReturnNo_KeyPress", [&] {
-        const std::string number = ed.txtReturnNo.Text();
-        clearEditor(ed);
-        ed.txtReturnNo.setText(number);
+        const std::string number = ed.returnNumber();
+        ed.clearForReturn();
+        ed.setReturnNumber(number);
         const auto& kind = callerContext().strInvoiceType;
         if (kind == "RA")
             lookUpAfterDespatch(ed, number);

@@ -4,14 +4,14 @@
 #include <string>
 
 namespace siq::editor {
-class frmINV;
+class ReturnDocument;
 }
 
 namespace siq::returns {
 
 // Enter in txtReturnNo: clears the editor and loads the shop's finished invoice of that number,
 // or tells why it cannot be returned and keeps the focus in the box.
-void LookUpReturnNo(editor::frmINV& ed);
+void LookUpReturnNo(editor::ReturnDocument& ed);
 
 // The header query of a returnable invoice: finished, not cancelled, not a proforma, of the
 // shop, with at least one sold line despatched (despatched) or not yet despatched.

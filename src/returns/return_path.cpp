@@ -4,7 +4,7 @@
 #include "common/error_log.h"
 #include "common/number_reader.h"
 #include "common/screen_aids.h"
-#include "editor/frmINV.h"
+#include "editor/return_document.h"
 #include "editor/return_hooks.h"
 #include "platform/forms/form_catalog.h"
 #include "returns/frmReturn.h"
@@ -15,9 +15,9 @@ namespace siq::returns {
 
 namespace {
 
-void openReturnEntry(editor::frmINV& ed, const char* mode) {
+void openReturnEntry(editor::ReturnDocument& ed, const char* mode) {
     trapped("frmINV", "cmdReturn_Click ", [&] {
-        if (trimBlanks(ed.txtReturnNo.Text()).empty()) return;
+        if (trimBlanks(ed.returnNumber()).empty()) return;
         auto& entry = forms::get<frmReturn>();
         entry.strMode = mode;
         entry.Show(forms::vbModal);
@@ -29,10 +29,10 @@ void openReturnEntry(editor::frmINV& ed, const char* mode) {
 void installReturnPath() {
     frmReturn::registerForm();
     editor::ReturnHooks hooks;
-    hooks.lookUpReturnNo = [](editor::frmINV& ed) { LookUpReturnNo(ed); };
-    hooks.openReturnEntry = [](editor::frmINV& ed) { openReturnEntry(ed, "N"); };
-    hooks.changeReturnedLine = [](editor::frmINV& ed) { openReturnEntry(ed, "E"); };
-    hooks.saveReturnAfterDespatch = [](editor::frmINV& ed, int64_t documentId) {
+    hooks.lookUpReturnNo = [](editor::ReturnDocument& ed) { LookUpReturnNo(ed); };
+    hooks.openReturnEntry = [](editor::ReturnDocument& ed) { openReturnEntry(ed, "N"); };
+    hooks.changeReturnedLine = [](editor::ReturnDocument& ed) { openReturnEntry(ed, "E"); };
+    hooks.saveReturnAfterDespatch = [](editor::ReturnDocument& ed, int64_t documentId) {
         SaveReturnAfterDespatch(callerContext(), ed, documentId);
     };
     editor::installReturnHooks(std::move(hooks));

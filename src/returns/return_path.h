@@ -4,7 +4,7 @@
 
 namespace siq::returns {
 
-// Once at start, before any editor is shown.
+// For the calling thread, before it shows an editor; again on another thread that shows one.
 void installReturnPath();
 
 }  // namespace siq::returns

@@ -8,8 +8,8 @@
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/rows/grid_line_rows.h"
-#include "editor/frmINV.h"
 #include "editor/line_records.h"
+#include "editor/return_document.h"
 #include "platform/ado/command.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -114,11 +114,12 @@ void SaveReturnLocations(const CallerContext& ctx, int64_t documentId,
     rs->Close();
 }
 
-void SaveReturnAfterDespatch(const CallerContext& ctx, editor::frmINV& ed, int64_t documentId) {
-    UpdateReturnDetail(ctx, documentId, ed.lvwBillItems, ed.chktransFinished.Value() == 1);
-    if (ed.flxexpiry.Rows() >= 2) SaveReturnExpiries(ctx, documentId, ed.flxexpiry);
-    if (fnLocationArrangement(static_cast<int16_t>(ctx.intShopID)) && ed.flxLocations.Rows() >= 2)
-        SaveReturnLocations(ctx, documentId, ed.flxLocations);
+void SaveReturnAfterDespatch(const CallerContext& ctx, editor::ReturnDocument& ed,
+                             int64_t documentId) {
+    UpdateReturnDetail(ctx, documentId, ed.itemLines(), ed.transactionFinished());
+    if (ed.expiryRows().Rows() >= 2) SaveReturnExpiries(ctx, documentId, ed.expiryRows());
+    if (fnLocationArrangement(static_cast<int16_t>(ctx.intShopID)) && ed.locationRows().Rows() >= 2)
+        SaveReturnLocations(ctx, documentId, ed.locationRows());
 }
 
 }  // namespace siq::returns

@@ -12,7 +12,7 @@ class FlexGrid;
 class ListView;
 }  // namespace siq::forms
 namespace siq::editor {
-class frmINV;
+class ReturnDocument;
 }
 
 namespace siq::returns {
@@ -37,6 +37,7 @@ void SaveReturnLocations(const CallerContext& ctx, int64_t documentId,
 // when finished), the expiry arrivals when flxexpiry has a data row, the location arrivals
 // when the shop keeps stock by location and flxLocations has a data row. A grid without data
 // rows leaves the document's arrival rows of that kind untouched.
-void SaveReturnAfterDespatch(const CallerContext& ctx, editor::frmINV& ed, int64_t documentId);
+void SaveReturnAfterDespatch(const CallerContext& ctx, editor::ReturnDocument& ed,
+                             int64_t documentId);
 
 }  // namespace siq::returns

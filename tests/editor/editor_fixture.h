@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/caller_context.h"
-#include "common/editor_totals.h"
+#include "editor/editor_totals.h"
 #include "editor/frmINV.h"
 #include "platform/forms/form_catalog.h"
 #include "procedures/shop_procedures.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/amount_in_words.h"
-#include "common/editor_totals.h"
+#include "editor/editor_totals.h"
 #include "editor_fixture.h"
 
 namespace siq::testing {

@@ -1,5 +1,6 @@
 // Choosing hands the item to item entry; the editor and item entry are stood in for by two
-// small forms with the names and members the lookup reaches by late binding.
+// small forms showing the faces the lookup reaches them through.
+#include "editor/line_entry_host.h"
 #include "lookup_fixture.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/text_box.h"
@@ -7,12 +8,11 @@
 namespace siq::testing {
 namespace {
 
-struct EditorStandIn : forms::Form {
-    EditorStandIn() : Form("frmINV") {
-        addProperty(
-            "strLineMode", [this] { return Variant(strLineMode); },
-            [this](const Variant& v) { strLineMode = v.toString(); });
-    }
+struct EditorStandIn : forms::Form, editor::DocumentItemLines {
+    EditorStandIn() : Form("frmINV") {}
+    forms::ListView& itemLines() override { return lvwBillItems; }
+    forms::ListItem* selectedItemLine() override { return lvwBillItems.SelectedItem(); }
+    const std::string& lineMode() const override { return strLineMode; }
     void addLine(const std::string& itemId) {
         auto& line =
             lvwBillItems.ListItems.Add(-1, "", std::to_string(lvwBillItems.ListItems.Count() + 1));
@@ -22,12 +22,12 @@ struct EditorStandIn : forms::Form {
     forms::ListView lvwBillItems{*this, "lvwBillItems"};
 };
 
-struct ItemEntryStandIn : forms::Form {
-    ItemEntryStandIn() : Form("frmPopupItem") {
-        addMethod("txtBarcode_Enter", [this](std::span<Variant>) {
-            looked_up.push_back(txtBarcode.Text());
-            return Variant();
-        });
+struct ItemEntryStandIn : forms::Form, editor::ItemEntryScreen {
+    ItemEntryStandIn() : Form("frmPopupItem") {}
+    void acceptLines(bool) override {}
+    void takeBarcode(const std::string& barcode) override {
+        txtBarcode.setText(barcode);
+        looked_up.push_back(txtBarcode.Text());
     }
     forms::TextBox txtBarcode{*this, "txtBarcode"};
     std::vector<std::string> looked_up;

@@ -10,16 +10,17 @@ namespace {
 using CashDrawerTest = PrintingTest;
 
 TEST_F(CashDrawerTest, OpensTheDrawerThroughItsPortOnlyWhenTheShopUsesOne) {
+    forms::Form drawerUser("frmINV");
     setting("cashdrawer", "1");
     setting("cashdrawerport", " Drawer.Port ");  // trimmed, letter case kept
-    printing::CashDrawerCheck();
+    printing::CashDrawerCheck(drawerUser);
     EXPECT_EQ(readOutput("Drawer.Port"), "QKKL\r\n");
     EXPECT_EQ(errorLog(), "");
 
     std::filesystem::remove(folder / "Drawer.Port");
     for (const char* off : {"0", "2", "yes"}) {
         setting("cashdrawer", off);
-        printing::CashDrawerCheck();
+        printing::CashDrawerCheck(drawerUser);
         EXPECT_FALSE(std::filesystem::exists(folder / "Drawer.Port")) << off;
     }
     EXPECT_EQ(errorLog(), "");
@@ -31,7 +32,7 @@ TEST_F(CashDrawerTest, APortThatCannotBeOpenedIsLoggedAndThePointerRestored) {
     setting("cashdrawerport", "drawer");
     forms::Form& editor = forms::adopt(std::make_shared<forms::Form>("frmINV"));
     editor.setMousePointer(forms::vbHourglass);
-    printing::CashDrawerCheck();
+    printing::CashDrawerCheck(editor);
     EXPECT_EQ(editor.MousePointer(), forms::vbDefault);
     EXPECT_NE(errorLog().find("CashDrawerCheck"), std::string::npos);
     EXPECT_NE(errorLog().find("Path/File access error"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "bill_fixture.h"
+#include "common/register_link.h"
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/flex_grid.h"
@@ -15,10 +16,18 @@ namespace {
 using printing::frmPrint;
 
 // The register as the dialog sees it: a grid whose selected row holds the document id.
-class RegisterStandIn : public forms::Form {
+class RegisterStandIn : public forms::Form, public RegisterRowsLink {
   public:
     RegisterStandIn() : Form("FrmMaster") {}
     forms::FlexGrid flexMaster{*this, "flexMaster"};
+    RegisterSelection selectedRow() const override {
+        RegisterSelection selected;
+        selected.row = flexMaster.Row();
+        selected.documentId = flexMaster.TextMatrix(selected.row, 0);
+        return selected;
+    }
+    void UpdateRegisterRow(std::string_view, std::string_view) override {}
+    void MarkRegisterRow(std::string_view) override {}
 };
 
 class PrintDialogTest : public BillTest {

@@ -7,6 +7,7 @@
 #include "records_fixture.h"
 
 using siq::editor::HeaderRecord;
+using siq::editor::readHeader;
 using siq::editor::writeExistingHeader;
 using siq::editor::writeNewHeader;
 
@@ -23,8 +24,8 @@ HeaderRecord creditDocument() {
     r.invoiceDate = siq::makeDate(2024, 3, 15);
     r.dueDate = siq::makeDate(2024, 4, 14);
     r.noOfDetails = 2;
-    r.invoiceAmount = "950.123456";
-    r.discountPercent = "2.5";
+    r.invoiceAmount = 950.123456;
+    r.discountPercent = 2.5;
     r.chequeNo = "";
     r.remarks = "Deliver after 5 o'clock";
     r.exchangeRates = "1:2:-1:0.0648:";
@@ -145,7 +146,7 @@ TEST_F(HeaderRecords, EditRewritesTheRowButNotItsCreation) {
     r.lastCustomerId = 4;
     r.customerName = "Coral Cafe";
     r.salespersonId.reset();
-    r.invoiceAmount = "12";
+    r.invoiceAmount = 12;
     const auto edited = writeExistingHeader(ctx, created.invoiceId, r);
     EXPECT_EQ(edited.customerCardNo, "100004");
 
@@ -194,4 +195,44 @@ TEST_F(HeaderRecords, ChosenProformaIsLinkedBothWays) {
     EXPECT_EQ(rows("select ihInvoiceId, ihProformaID from losSIQuotationHeader where ihShopId = "
                    "1 and ihInvoiceId in (2, 9) order by ihInvoiceId"),
               (std::vector<std::string>{"2|NULL", "9|8"}));
+}
+
+TEST_F(HeaderRecords, AStoredHeaderReadsBackAsWritten) {
+    HeaderRecord returned = creditDocument();
+    returned.returnedInvoiceId = 4;
+    ctx.strInvoiceType = "RB";
+    conn->BeginTrans();
+    const auto written = writeNewHeader(ctx, returned);
+    conn->CommitTrans();
+
+    const auto header = readHeader(ctx, written.invoiceId);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->customerId.toInt(), 2);
+    EXPECT_EQ(header->invoiceNo, written.invoiceNo);
+    EXPECT_EQ(header->referenceNo, "REF-9");
+    EXPECT_EQ(header->address, "Boat Lane 7");
+    EXPECT_EQ(header->remarks, "Deliver after 5 o'clock");
+    EXPECT_EQ(header->customerName, "Island Traders");
+    EXPECT_DOUBLE_EQ(header->invoiceAmount, 950.1235);
+    EXPECT_DOUBLE_EQ(header->discountPercent, 2.5);
+    EXPECT_TRUE(header->bankCashAccountId.isNull());
+    EXPECT_TRUE(header->salespersonId.isNull());
+    EXPECT_EQ(header->dueDate.toDate().days, siq::makeDate(2024, 4, 14).days);
+    EXPECT_TRUE(header->returnsAnInvoice);
+    EXPECT_EQ(header->returnedInvoiceNo, "SQ4");
+
+    EXPECT_FALSE(readHeader(ctx, 999).has_value());
+    ctx.intShopID = 2;  // another shop's document is not this shop's
+    EXPECT_FALSE(readHeader(ctx, written.invoiceId).has_value());
+}
+
+TEST_F(HeaderRecords, CurrenciesAreReadThroughTheContextGiven) {
+    siq::callerContext() = siq::CallerContext{};  // the thread's own context has no connection
+    HeaderRecord dollar = creditDocument();
+    dollar.customerId = 3;
+    dollar.lastCustomerId = 3;
+    conn->BeginTrans();
+    const auto written = writeNewHeader(ctx, dollar);
+    conn->CommitTrans();
+    EXPECT_DOUBLE_EQ(written.exchangeRate, 1 / 0.0648);
 }

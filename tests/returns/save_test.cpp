@@ -1,7 +1,10 @@
 // Returns through the editor's lookup and its OK action, on the demo database.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/caller_context.h"
+#include "editor/return_hooks.h"
 #include "platform/forms/form_catalog.h"
 #include "returns/frmReturn.h"
 #include "returns_fixture.h"
@@ -63,6 +66,28 @@ TEST_F(ReturnSaveTest, AfterDespatchPostsTheStockOnceAcrossSaves) {
         first("select count(*) from mosStockPosting where spShopId = 1 and spInvoiceId = " + id),
         "1");
     EXPECT_DOUBLE_EQ(std::stod(first(stock)), before + 5);
+}
+
+TEST_F(ReturnSaveTest, AfterDespatchWithoutTheReturnPathRefusesAndStoresNothing) {
+    const std::string documents = "select count(*) from losSIQuotationHeader where ihShopId = 1";
+    const std::string before = first(documents);
+    auto& ed = openReturn("RA");
+    lookUp(ed, "SQ6");
+    addReturnedLine(ed, 10, 1, 1, "5.000", "5.000", "60.00", 6, 1);
+    editor::installReturnHooks({});  // this thread has no return path
+    save(ed);
+    EXPECT_NE(errorLog().find("the return path is not installed"), std::string::npos);
+    EXPECT_EQ(first(documents), before);
+    EXPECT_NE(forms::findLoaded("frmINV"), nullptr);  // the screen stays open with its values
+}
+
+TEST_F(ReturnSaveTest, TheReturnPathIsInstalledPerThread) {
+    ASSERT_TRUE(editor::returnHooks().saveReturnAfterDespatch);
+    bool elsewhere = true;
+    std::thread other([&] { elsewhere = bool(editor::returnHooks().saveReturnAfterDespatch); });
+    other.join();
+    EXPECT_FALSE(elsewhere);
+    EXPECT_TRUE(editor::returnHooks().saveReturnAfterDespatch);
 }
 
 TEST_F(ReturnSaveTest, AfterDespatchWithoutADespatchRowLoadsQuietly) {

@@ -26,6 +26,15 @@ enum ExpiryColumn {
     kExpFreeQty = 7,
 };
 
+enum DespatchedExpiryColumn {
+    kIssSerial = 0,
+    kIssDate = 1,
+    kIssItemQty = 2,
+    kIssPackingTypeId = 3,
+    kIssPackingQty = 4,
+    kIssItemId = 5,
+};
+
 constexpr const char* kQtyPattern = "#0.000";
 
 Variant optionalIdCell(const std::string& text) {
@@ -131,6 +140,31 @@ double ExpiryRow::freeQty() const {
 }
 void ExpiryRow::setFreeQty(double qty) {
     grid_->setTextMatrix(row_, kExpFreeQty, formatNumber(qty, kQtyPattern));
+}
+
+void DespatchedExpiryRow::setSerial(int serial) {
+    grid_->setTextMatrix(row_, kIssSerial, std::to_string(serial));
+}
+std::string DespatchedExpiryRow::expiryDate() const {
+    return grid_->TextMatrix(row_, kIssDate);
+}
+void DespatchedExpiryRow::setExpiryDate(std::string text) {
+    grid_->setTextMatrix(row_, kIssDate, std::move(text));
+}
+void DespatchedExpiryRow::setItemQtyText(std::string text) {
+    grid_->setTextMatrix(row_, kIssItemQty, std::move(text));
+}
+void DespatchedExpiryRow::setPackingTypeIdText(std::string text) {
+    grid_->setTextMatrix(row_, kIssPackingTypeId, std::move(text));
+}
+void DespatchedExpiryRow::setPackingQtyText(std::string text) {
+    grid_->setTextMatrix(row_, kIssPackingQty, std::move(text));
+}
+int64_t DespatchedExpiryRow::itemId() const {
+    return cells::id(grid_->TextMatrix(row_, kIssItemId));
+}
+void DespatchedExpiryRow::setItemIdText(std::string text) {
+    grid_->setTextMatrix(row_, kIssItemId, std::move(text));
 }
 
 }  // namespace siq

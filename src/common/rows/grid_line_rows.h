@@ -1,6 +1,6 @@
 #pragma once
 // A returned line's quantities by stock location (the editor's flxLocations) and by expiry date
-// (flxexpiry), one grid row each; row 0 is the heading. The only code that knows the two grids'
+// (flxexpiry), one grid row each; row 0 is the heading. The only code that knows these grids'
 // columns. A packing type id may be empty: it reads as Null and an empty or Null one writes "".
 #include <cstdint>
 #include <string>
@@ -67,7 +67,30 @@ class ExpiryRow {
     int row_;
 };
 
+// An expiry date a despatch issued (the editor's flxExpiryFromGdn), offered to the return
+// entry: Sl No, Expiry Date ("dd/mm/yyyy" when it reads as a date), then the quantity,
+// packing type id, packing quantity and item id as the despatch stored them.
+class DespatchedExpiryRow {
+  public:
+    static constexpr int kColumns = 6;
+    DespatchedExpiryRow(forms::FlexGrid& grid, int row) : grid_(&grid), row_(row) {}
+
+    void setSerial(int serial);      // column 0
+    std::string expiryDate() const;  // 1
+    void setExpiryDate(std::string text);
+    void setItemQtyText(std::string text);        // 2
+    void setPackingTypeIdText(std::string text);  // 3
+    void setPackingQtyText(std::string text);     // 4
+    int64_t itemId() const;                       // 5
+    void setItemIdText(std::string text);
+
+  private:
+    forms::FlexGrid* grid_;
+    int row_;
+};
+
 using LocationRows = GridRows<LocationRow>;
 using ExpiryRows = GridRows<ExpiryRow>;
+using DespatchedExpiryRows = GridRows<DespatchedExpiryRow>;
 
 }  // namespace siq

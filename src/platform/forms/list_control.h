@@ -24,6 +24,8 @@ class ListControl : public Control {
     void setItemData(int index, long data);
     int NewIndex() const { return newIndex_; }  // index of the last added entry, -1 when none
     int ListIndex() const { return listIndex_; }
+    // The item data of the selected entry; 0 when none is selected.
+    long selectedData() const { return listIndex_ < 0 ? 0 : ItemData(listIndex_); }
     void setListIndex(int index);  // -1..ListCount-1, else error 380; Click on a change
     bool Sorted() const { return sorted_; }
     void setSorted(bool b);
