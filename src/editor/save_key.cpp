@@ -41,11 +41,11 @@ std::string newSaveKey() {
 }
 
 void ensureSaveKeyTable(ado::Connection& conn) {
-    if (conn.backend().schema().tableColumns(kTable)) return;
+    if (conn.schema().tableColumns(kTable)) return;
     try {
         conn.Execute(kCreateTable);
     } catch (const AutomationError&) {
-        if (!conn.backend().schema().tableColumns(kTable)) throw;
+        if (!conn.schema().tableColumns(kTable)) throw;
     }
 }
 
