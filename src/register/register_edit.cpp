@@ -185,8 +185,8 @@ void FrmMaster::PopulateItemDetails(editor::frmINV& ed, const std::string& id) {
         "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" + id +
         "' and idshopid=" + shopId() + " order by iditemid ");
     ed.lvwBillItems.ListItems.Clear();
-    for (; !rs->Eof(); rs->MoveNext())
-        editor::addStoredItemLine(*objDB_, ed.lvwBillItems, *rs, editor::PackingTexts::Names);
+    editor::addStoredItemLines(*callerContext().adocon, ed.lvwBillItems, *rs,
+                               editor::PackingTexts::Names);
     rs->Close();
 }
 
