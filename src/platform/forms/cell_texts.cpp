@@ -1,8 +1,10 @@
 #include "platform/forms/cell_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace siq::forms {
 
@@ -10,7 +12,7 @@ void CellTexts::set(size_t cell, std::string_view text) {
     Span& s = spans_[cell];
     if (text.size() <= s.length) {
         // In place; a text taken from this buffer may overlap its own cell.
-        if (!text.empty()) text_.replace(s.offset, text.size(), text);
+        if (!text.empty()) std::memmove(text_.data() + s.offset, text.data(), text.size());
         unused_ += s.length - text.size();
         s.length = static_cast<uint32_t>(text.size());
         return;
@@ -20,31 +22,32 @@ void CellTexts::set(size_t cell, std::string_view text) {
     // The text may lie in this buffer, which the append can move.
     const bool own = text.data() >= text_.data() && text.data() < text_.data() + text_.size();
     const std::string copy = own ? std::string(text) : std::string();
+    const std::string_view from = own ? std::string_view(copy) : text;
     unused_ += s.length;
     s.offset = static_cast<uint32_t>(text_.size());
     s.length = static_cast<uint32_t>(text.size());
-    text_.append(own ? std::string_view(copy) : text);
+    text_.append(from.data(), from.size());
     if (unused_ > 4096 && unused_ > text_.size() / 2) pack();
 }
 
 void CellTexts::insertEmpty(size_t at, size_t cells) {
-    spans_.insert(spans_.begin() + static_cast<std::ptrdiff_t>(at), cells, Span{});
+    spans_.insert(at, cells, Span{});
 }
 
 void CellTexts::erase(size_t at, size_t cells) {
     for (size_t i = at; i < at + cells; ++i) unused_ += spans_[i].length;
-    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(at),
-                 spans_.begin() + static_cast<std::ptrdiff_t>(at + cells));
+    spans_.erase(at, cells);
 }
 
 void CellTexts::clearTexts() {
     text_.clear();
-    for (Span& s : spans_) s = Span{};
+    for (size_t i = 0; i < spans_.size(); ++i) spans_[i] = Span{};
     unused_ = 0;
 }
 
 void CellTexts::reshape(size_t rows, size_t oldCols, size_t newCols) {
-    std::vector<Span> spans(rows * newCols);
+    GrowingArray<Span> spans;
+    spans.resize(rows * newCols);
     const size_t keep = std::min(oldCols, newCols);
     for (size_t r = 0; r < rows; ++r)
         for (size_t c = 0; c < oldCols; ++c) {
@@ -63,11 +66,12 @@ void CellTexts::reserve(size_t cells, size_t bytes) {
 }
 
 void CellTexts::pack() {
-    std::string packed;
+    GrowingArray<char> packed;
     packed.reserve(text_.size() - unused_);
-    for (Span& s : spans_) {
+    for (size_t i = 0; i < spans_.size(); ++i) {
+        Span& s = spans_[i];
         const uint32_t at = static_cast<uint32_t>(packed.size());
-        packed.append(text_, s.offset, s.length);
+        packed.append(text_.data() + s.offset, s.length);
         s.offset = at;
     }
     text_ = std::move(packed);

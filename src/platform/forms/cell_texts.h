@@ -5,9 +5,9 @@
 // than half of it is left behind.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/forms/growing_array.h"
 
 namespace siq::forms {
 
@@ -23,7 +23,7 @@ class CellTexts {
     // Valid until the next change.
     std::string_view get(size_t cell) const {
         const Span s = spans_[cell];
-        return std::string_view(text_).substr(s.offset, s.length);
+        return std::string_view(text_.data() + s.offset, s.length);
     }
     void set(size_t cell, std::string_view text);
 
@@ -42,11 +42,15 @@ class CellTexts {
 
     size_t bufferBytes() const { return text_.capacity() + spans_.capacity() * sizeof(Span); }
 
+    CellTexts() = default;
+    CellTexts(CellTexts&&) noexcept = default;
+    CellTexts& operator=(CellTexts&&) noexcept = default;
+
   private:
     void pack();
 
-    std::string text_;
-    std::vector<Span> spans_;
+    GrowingArray<char> text_;
+    GrowingArray<Span> spans_;
     size_t unused_ = 0;  // characters no cell points at any more
 };
 
