@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "common/caller_context.h"
 #include "platform/ado/connection.h"
@@ -75,6 +76,28 @@ void compare(benchmark::State& state, const char* name, Raw raw, Ours ours) {
     }
     state.counters["ratio"] = oursSeconds / rawSeconds;
     std::printf("ratio %s %.2fx\n", name, oursSeconds / rawSeconds);
+}
+
+// Our backend adds texts with a function of its own; plain SQLite concatenates with ||.
+inline std::string plainSqlite(const std::string& sql) {
+    const std::string fn = "sqlserver_add(";
+    const size_t at = sql.find(fn);
+    if (at == std::string::npos) return sql;
+    int depth = 0;
+    bool quoted = false;
+    size_t comma = std::string::npos, end = at + fn.size();
+    for (; end < sql.size(); ++end) {
+        const char c = sql[end];
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '(') ++depth;
+        if (c == ')' && depth-- == 0) break;
+        if (c == ',' && depth == 0) comma = end;
+    }
+    const std::string left = sql.substr(at + fn.size(), comma - at - fn.size());
+    const std::string right = sql.substr(comma + 1, end - comma - 1);
+    return plainSqlite(sql.substr(0, at) + "(" + plainSqlite(left) + " ||" + plainSqlite(right) +
+                       ")" + sql.substr(end + 1));
 }
 
 }  // namespace siq::bench

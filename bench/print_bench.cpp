@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,7 +107,11 @@ void BM_TextBill500Lines(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0 ? printSeconds / rawSeconds : 0;
     state.counters["ratio_less_query"] =
         rawSeconds > 0 ? (printSeconds - querySeconds) / rawSeconds : 0;
+    std::printf(
+        "text bill of %d lines %.2f ms, raw writes %.2f ms (%.2fx with its queries, "
+        "aim 2x)\n",
+        kLines, printSeconds / n * 1000, rawSeconds / n * 1000, printSeconds / rawSeconds);
 }
-BENCHMARK(BM_TextBill500Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TextBill500Lines)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_shared.h"
 #include "demo/demo_database.h"
 #include "demo/generator.h"
 #include "platform/ado/backend.h"
@@ -34,28 +35,6 @@ struct BenchForm : siq::forms::Form {
     siq::forms::FlexGrid grid{*this, "flexMaster"};
 };
 
-// Our backend adds texts with a function of its own; plain SQLite concatenates with ||.
-std::string plainSqlite(const std::string& sql) {
-    const std::string fn = "sqlserver_add(";
-    const size_t at = sql.find(fn);
-    if (at == std::string::npos) return sql;
-    int depth = 0;
-    bool quoted = false;
-    size_t comma = std::string::npos, end = at + fn.size();
-    for (; end < sql.size(); ++end) {
-        const char c = sql[end];
-        if (c == '\'') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '(') ++depth;
-        if (c == ')' && depth-- == 0) break;
-        if (c == ',' && depth == 0) comma = end;
-    }
-    const std::string left = sql.substr(at + fn.size(), comma - at - fn.size());
-    const std::string right = sql.substr(comma + 1, end - comma - 1);
-    return plainSqlite(sql.substr(0, at) + "(" + plainSqlite(left) + " ||" + plainSqlite(right) +
-                       ")" + sql.substr(end + 1));
-}
-
 struct RegisterDatabase {
     std::filesystem::path dir;
     std::shared_ptr<siq::ado::Connection> conn = std::make_shared<siq::ado::Connection>();
@@ -75,7 +54,7 @@ struct RegisterDatabase {
         // Every document of the last 90 days: the generator spreads them over that window.
         const siq::Date from{siq::today().days - 100};
         statement = siq::reg::registerListStatement("Q", from, kShop);
-        translated = plainSqlite(siq::ado::translateTsql(statement, conn->schema()));
+        translated = siq::bench::plainSqlite(siq::ado::translateTsql(statement, conn->schema()));
         sqlite3_open(path.c_str(), &raw);
     }
     ~RegisterDatabase() {

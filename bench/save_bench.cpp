@@ -17,12 +17,14 @@
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
 #include "demo/demo_database.h"
+#include "editor/document_lines.h"
 #include "editor/frmINV.h"
 #include "platform/ado/connection.h"
 #include "platform/automation/app_folder.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form_catalog.h"
 #include "platform/forms/headless_host.h"
+#include "platform/forms/list_view.h"
 #include "procedures/shop_procedures.h"
 #include "register/FrmMaster.h"
 #include "suite/install_components.h"
@@ -267,6 +269,70 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
 BENCHMARK(BM_Open200LinesForEditVsRawReads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(50);
+
+// The lines of a document with their item, packing and unit texts, as one joined raw read.
+void rawLinesWithTexts(int64_t id) {
+    const std::string sql =
+        "select d.*, i.ItemCode, v.ItemDescription, p.PackingTypeName, u.UnitName, b.UnitName "
+        "from losSIQuotationDetail d left join aItem i on i.ItemId = d.idItemId "
+        "left join vwItemDescription v on v.ItemId = d.idItemId "
+        "left join aPackingType p on p.PackingTypeId = d.idPackingTypeId "
+        "left join aUnit u on u.UnitId = d.idPUnitId left join aUnit b on b.UnitId = i.UnitsId "
+        "where d.idShopId = 1 and d.idInvoiceId = " +
+        std::to_string(id) + " order by d.idItemId";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(ws().raw, sql.c_str(), -1, &st, nullptr);
+    long bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            sqlite3_column_text(st, c);
+            bytes += sqlite3_column_bytes(st, c);
+        }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(bytes);
+}
+
+struct LinesForm : siq::forms::Form {
+    LinesForm() : Form("LinesForm") {}
+    siq::forms::ListView lvwBillItems{*this, "lvwBillItems"};
+};
+
+void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
+    ws();
+    okAction(filledEditor());
+    siq::forms::unloadAll();
+    auto top = ws().conn->Execute("select max(ihInvoiceId) from losSIQuotationHeader");
+    const int64_t id = top->Fields(0).Value().toInt();
+    top->Close();
+    LinesForm form;
+    double raw = 0, ours = 0;
+    for (auto _ : state) {
+        form.lvwBillItems.ListItems.Clear();
+        auto t0 = Clock::now();
+        rawLinesWithTexts(id);
+        auto t1 = Clock::now();
+        auto rows = ws().conn->Execute(
+            "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" +
+            std::to_string(id) + "' and idshopid=1 order by iditemid ");
+        siq::editor::addStoredItemLines(*ws().conn, form.lvwBillItems, *rows,
+                                        siq::editor::PackingTexts::Names);
+        rows->Close();
+        auto t2 = Clock::now();
+        raw += std::chrono::duration<double>(t1 - t0).count();
+        ours += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n * 1000;
+    state.counters["lines_ms"] = ours / n * 1000;
+    state.counters["ratio"] = ours / raw;
+    std::printf("200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, aim 1.5x)\n",
+                ours / n * 1000, raw / n * 1000, ours / raw);
+}
+BENCHMARK(BM_Load200StoredLinesVsRawJoinedRead)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // siq-gui on a real X display (DISPLAY, xdotool): the CPU it uses sitting idle at the register
-// for 10 s, on the demo workspace and on one of 100,000 documents, and the time from a key
-// to the windows shown after it (Enter, F3, OK) as the program itself measures it
+// for 10 s, and the time from a key to the windows shown after it (F3, a barcode scan, Enter,
+// OK) as the program itself measures it, on the demo workspace and on one of 100,000 documents
 // (SIQ_DESKTOP_TIMING). Prints each figure beside its aim; figures, not a pass or a fail.
 #include <unistd.h>
 
@@ -67,6 +67,8 @@ void measure(const std::string& name, const fs::path& workspace, bool keys) {
         row("F3 (item entry shown), " + name, reportedMs(err, "F3"), kKeyAimMs, "ms");
         gui.type("8901000000061");
         gui.key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        row("barcode scan (its item shown), " + name, reportedMs(err, "Return"), kKeyAimMs, "ms");
         gui.key("alt+q");
         gui.type("3");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -105,7 +107,7 @@ int main() {
     if (std::system(make.c_str()) != 0) {
         std::cout << "could not make the 100,000-document workspace\n";
     } else {
-        measure("100,000 documents", large, false);
+        measure("100,000 documents", large, true);
     }
     fs::remove_all(base);
     return 0;

@@ -53,18 +53,20 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     grid.setCols(cols);
     std::vector<size_t> longest(static_cast<size_t>(cols), 0);
 
-    // Rows are gathered first so that the grid grows once.
-    std::vector<std::string> cells;
-    for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read)
+    // Rows go straight into the grid's one buffer of texts; the host hears of them once the
+    // first screenful is in, and again at the end.
+    constexpr int kFirstScreen = 64;
+    std::vector<std::string> texts(static_cast<size_t>(cols));
+    int row = 1;
+    for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read) {
         for (int c = 0; c < cols; ++c) {
-            cells.push_back(gridCellText((*rs)[c], c == options.amountColumn));
-            longest[c] = std::max(longest[c], cells.back().size());
+            texts[c] = gridCellText((*rs)[c], c == options.amountColumn);
+            longest[c] = std::max(longest[c], texts[c].size());
         }
-    const int records = static_cast<int>(cells.size() / std::max(cols, 1));
-    grid.setRows(std::max(2, records + 1));
-    size_t next = 0;
-    for (int r = 1; r <= records; ++r)
-        for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, std::move(cells[next++]));
+        grid.putRowQuietly(row++, texts);
+        if (row == kFirstScreen + 1) grid.rowsAppended();
+    }
+    grid.rowsAppended();
     for (int c = 0; c < cols; ++c)
         grid.setColAlignment(c, c == options.amountColumn ? forms::flexAlignRightCenter
                                                           : forms::flexAlignLeftCenter);

@@ -1,10 +1,14 @@
 #include "editor/document_lines.h"
 
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
+#include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/forms/list_view.h"
 
@@ -26,11 +30,22 @@ std::string idText(const Variant& v) {
 
 }  // namespace
 
-void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::Recordset& row,
-                       PackingTexts texts) {
+namespace {
+
+// The texts a line shows besides its stored numbers, read after all lines are in.
+struct PendingTexts {
+    int index;
+    std::string item;
+    std::string packing;
+    std::string unit;
+    bool returned;
+};
+
+// Appends the stored numbers of the detail row at the recordset's position; its texts come
+// later from lookUpTexts.
+PendingTexts addNumbers(forms::ListView& lvwBillItems, ado::Recordset& row) {
     const int64_t itemId = static_cast<int64_t>(number(row["iditemid"]));
     const std::string item = std::to_string(itemId);
-    const bool codes = texts == PackingTexts::Codes;
     const double packQty = number(row["idpquantity"]);
     const double amount = number(row["idunitprice"]);
     const double taxAmount = number(row["idItemTaxAmount"]);
@@ -40,21 +55,7 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     added.setKey(item + "_" + std::to_string(added.Index()));
     BillLine line(added);
     line.setLineNumber(added.Index());
-    const std::string itemCode = text(db.returnFieldFrom("aItem", "itemcode", " itemid=" + item));
-    // Column 1 as the entry screens leave it: the item code typed on item entry, a single
-    // blank on a returned line.
-    line.setCode(returned ? " " : itemCode);
-    line.setDescription(text(db.returnFieldFrom(codes ? "aitem" : "vwItemDescription",
-                                                codes ? "itemdescription" : "itemDescription",
-                                                (codes ? "ItemId=" : "itemID=") + item)));
-    line.setPackingName(
-        text(db.returnFieldFrom("apackingtype", codes ? "packingtypecode" : "packingtypename",
-                                "packingtypeID=" + idText(row["idpackingtypeid"]))));
-    line.setUnitName(text(db.returnFieldFrom("aunit", codes ? "unitcode" : "unitname",
-                                             "unitID=" + idText(row["idpunitid"]))));
     line.setPackingQty(packQty);
-    line.setBaseUnitName(text(db.returnFieldFrom("aunit,aitem", codes ? "unitcode" : "unitname",
-                                                 "itemid=" + item + " and unitID=aitem.unitsid")));
     // A returned line keeps its quantity in reqqty (its idquantity names the invoice): read
     // back what its writer stored from this column.
     line.setQuantity(number(row[returned ? "reqqty" : "idquantity"]));
@@ -76,7 +77,6 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     line.setCostPrice(number(row["idcostprice"]));
     line.setBlockPrice(row["idblockprice"]);
     line.setGuarantee(text(row["idguarantee"]));
-    line.setItemCode(itemCode);
     line.setFreeQty(number(row["idFreeQuantity"]));
     line.setTaxPercent(number(row["idItemTaxPercentage"]));
     line.setTaxPerUnit(packQty != 0 ? taxAmount / packQty : 0);
@@ -84,6 +84,86 @@ void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::
     line.setTaxCategory(static_cast<int64_t>(number(row["idItemTaxCategory"])));
     line.setRateWithoutTax(packQty != 0 ? (amount - taxAmount) / packQty : 0);
     line.setAmountWithoutTax(amount - taxAmount);
+    return {added.Index(), item, idText(row["idpackingtypeid"]), idText(row["idpunitid"]),
+            returned};
+}
+
+using TextById = std::unordered_map<std::string, std::string>;
+
+// Runs `selectKeyAndText` (a select of an id and a text, ending with the id column) for the
+// given ids; the first row of an id wins, as a single lookup's would. The ids are our own
+// number texts, never typed input.
+TextById lookUp(ado::Connection& conn, const std::string& selectKeyAndText,
+                const std::set<std::string>& ids) {
+    constexpr std::size_t kIdsPerStatement = 500;
+    TextById found;
+    auto next = ids.begin();
+    while (next != ids.end()) {
+        std::string list;
+        for (std::size_t n = 0; n < kIdsPerStatement && next != ids.end(); ++n, ++next)
+            list += (list.empty() ? "" : ",") + *next;
+        auto rs = conn.Execute(selectKeyAndText + " in (" + list + ")");
+        for (; !rs->Eof(); rs->MoveNext()) found.emplace(idText((*rs)[0]), text((*rs)[1]));
+        rs->Close();
+    }
+    return found;
+}
+
+std::string textOf(const TextById& texts, const std::string& id) {
+    auto found = texts.find(id);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
+                 const std::vector<PendingTexts>& lines, PackingTexts texts) {
+    std::set<std::string> items, packings, units;
+    for (const auto& l : lines) {
+        items.insert(l.item);
+        packings.insert(l.packing);
+        units.insert(l.unit);
+    }
+    const bool codes = texts == PackingTexts::Codes;
+    const TextById itemCodes =
+        lookUp(conn, "select itemid, itemcode from aItem where itemid", items);
+    const TextById descriptions =
+        lookUp(conn,
+               codes ? "select ItemId, itemdescription from aitem where ItemId"
+                     : "select itemID, itemDescription from vwItemDescription where itemID",
+               items);
+    const TextById packingNames = lookUp(conn,
+                                         std::string("select packingtypeID, ") +
+                                             (codes ? "packingtypecode" : "packingtypename") +
+                                             " from apackingtype where packingtypeID",
+                                         packings);
+    const std::string unitText = codes ? "unitcode" : "unitname";
+    const TextById unitNames =
+        lookUp(conn, "select unitID, " + unitText + " from aunit where unitID", units);
+    const TextById baseUnitNames = lookUp(conn,
+                                          "select aitem.itemid, aunit." + unitText +
+                                              " from aunit, aitem where aunit.unitID = "
+                                              "aitem.unitsid and aitem.itemid",
+                                          items);
+    for (const auto& l : lines) {
+        BillLine line(lvwBillItems.ListItems.Item(l.index));
+        const std::string itemCode = textOf(itemCodes, l.item);
+        // Column 1 as the entry screens leave it: the item code typed on item entry, a single
+        // blank on a returned line.
+        line.setCode(l.returned ? " " : itemCode);
+        line.setDescription(textOf(descriptions, l.item));
+        line.setPackingName(textOf(packingNames, l.packing));
+        line.setUnitName(textOf(unitNames, l.unit));
+        line.setBaseUnitName(textOf(baseUnitNames, l.item));
+        line.setItemCode(itemCode);
+    }
+}
+
+}  // namespace
+
+void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
+                        PackingTexts texts) {
+    std::vector<PendingTexts> lines;
+    for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, rows));
+    if (!lines.empty()) lookUpTexts(conn, lvwBillItems, lines, texts);
 }
 
 void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row) {

@@ -4,8 +4,9 @@
 #include "suite/common_db.h"
 
 namespace siq::ado {
+class Connection;
 class Recordset;
-}
+}  // namespace siq::ado
 namespace siq::forms {
 class ListView;
 }
@@ -16,10 +17,12 @@ namespace siq::editor {
 // document) or their codes (copying a proforma).
 enum class PackingTexts { Names, Codes };
 
-// Appends the detail row at the recordset's position to lvwBillItems, keyed by its item id,
-// in the item list's layout; returned lines (idratetype 1) show their rate in brackets.
-void addStoredItemLine(suite::CommonDb& db, forms::ListView& lvwBillItems, ado::Recordset& row,
-                       PackingTexts texts);
+// Appends the detail rows from the recordset's position to its end to lvwBillItems, each keyed
+// by its item id, in the item list's layout; returned lines (idratetype 1) show their rate in
+// brackets. The item, packing and unit texts of all lines come from one statement per kind
+// of text on conn, so a long document opens in a handful of statements.
+void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
+                        PackingTexts texts);
 
 // Appends the losSpecialOC row at the recordset's position to lvwOthers.
 void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row);

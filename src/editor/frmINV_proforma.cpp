@@ -36,8 +36,7 @@ void frmINV::CopyProforma(int64_t proformaId) {
     const std::string id = ado::sqlNumber(proformaId);
     auto lines = conn.Execute("select * from losSIQuotationDetail where idInvoiceId=" + id +
                               " and idShopId=" + shopId());
-    for (; !lines->Eof(); lines->MoveNext())
-        addStoredItemLine(*objDB_, lvwBillItems, *lines, PackingTexts::Codes);
+    addStoredItemLines(conn, lvwBillItems, *lines, PackingTexts::Codes);
     lines->Close();
     auto charges = conn.Execute("select * from losSpecialOC where ioInvoiceId=" + id +
                                 " and ioShopId=" + shopId());

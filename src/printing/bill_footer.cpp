@@ -18,16 +18,35 @@ std::string CenterText(std::string_view text, int width) {
     return Blanks(width / 2 - static_cast<long long>(textLength(trimmed)) / 2) + std::string(text);
 }
 
-void FooterPrint() {
+namespace {
+
+// Read once per print: a footer on every page asks for the same rows.
+const FooterRows& footerRows() {
+    BillState& s = billState();
+    if (s.inPrint && s.footerRows) return *s.footerRows;
     const auto& ctx = callerContext();
-    const long W = billState().widths.W;
-    printLine("");
+    FooterRows rows;
     auto messages = callerConnection().Execute(
         "select * from ashopprintmessages where ShopId = " + ado::sqlNumber(ctx.intShopID) +
         " and transtype = 'DINV' order by messageid");
-    for (; !messages->Eof(); messages->MoveNext()) {
-        const std::string message = messages->Fields("message").Value().toString();
-        const std::string alignment = messages->Fields("allignment").Value().toString();
+    for (; !messages->Eof(); messages->MoveNext())
+        rows.messages.emplace_back(messages->Fields("message").Value().toString(),
+                                   messages->Fields("allignment").Value().toString());
+    auto user = callerConnection().Execute(
+        "select Username from Lousers where userid = " + ado::sqlNumber(ctx.intUserID) +
+        " and ShopId = " + ado::sqlNumber(ctx.intShopID));
+    if (!user->Eof()) rows.user = user->Fields(0).Value().toString();
+    s.footerRows = std::move(rows);
+    return *s.footerRows;
+}
+
+}  // namespace
+
+void FooterPrint() {
+    const long W = billState().widths.W;
+    printLine("");
+    const FooterRows& rows = footerRows();
+    for (const auto& [message, alignment] : rows.messages) {
         if (alignment == "L")
             printLine(message);
         else if (alignment == "R")
@@ -38,14 +57,11 @@ void FooterPrint() {
             printLine("");
     }
     printLine("");
-    auto user = callerConnection().Execute(
-        "select Username from Lousers where userid = " + ado::sqlNumber(ctx.intUserID) +
-        " and ShopId = " + ado::sqlNumber(ctx.intShopID));
-    if (user->Eof()) return;
+    if (!rows.user) return;
     const Date when = now();
-    printLine(CenterText(user->Fields(0).Value().toString() + " - " +
-                             formatDate(when, "dd/mm/yyyy") + " - " + formatDate(when, "HH:MM:SS"),
-                         static_cast<int>(W)));
+    printLine(CenterText(
+        *rows.user + " - " + formatDate(when, "dd/mm/yyyy") + " - " + formatDate(when, "HH:MM:SS"),
+        static_cast<int>(W)));
 }
 
 }  // namespace siq::printing

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/settings_file.h"
 #include "platform/device/code_page.h"
@@ -19,6 +21,12 @@ struct BillWidths {
 // The page header's rows, read at the first page of a print and shown again on every page.
 struct HeaderRows;
 
+// The footer's messages (text, alignment) and the user's name, read once per print.
+struct FooterRows {
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::optional<std::string> user;
+};
+
 struct BillState {
     BillWidths widths;
     std::string separator;
@@ -32,12 +40,17 @@ struct BillState {
     // Read once per print, during a print.
     bool inPrint = false;
     std::shared_ptr<HeaderRows> headerRows;
+    std::optional<FooterRows> footerRows;
     std::optional<SettingsSnapshot> settingsFile;
+    // The bill's bytes so far: the port gets them in one write (writeBill).
+    std::string pending;
 };
 
 BillState& billState();
 
-// One printed item: the text in the printer's code page, then CR LF.
+// One printed item: the text in the printer's code page, then CR LF, kept for writeBill.
 void printLine(std::string_view text);
+// Hands the kept bytes to the open output; raises what its write raises.
+void writeBill();
 
 }  // namespace siq::printing

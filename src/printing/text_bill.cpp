@@ -189,6 +189,7 @@ void printBill(int32_t documentId) {
     printLine(s.separator);
     FooterPrint();
     rs->Close();
+    writeBill();
     s.output->close();
     s.output.reset();
     if (!toScreen) archiveBill(documentId, s.port, s.sent, false);
@@ -203,8 +204,15 @@ BillState& billState() {
 
 void printLine(std::string_view text) {
     BillState& s = billState();
-    std::string bytes = s.codePage ? s.codePage->convert(text) : std::string(text);
-    bytes += "\r\n";
+    s.pending += s.codePage ? s.codePage->convert(text) : std::string(text);
+    s.pending += "\r\n";
+}
+
+void writeBill() {
+    BillState& s = billState();
+    std::string bytes = std::move(s.pending);
+    s.pending.clear();
+    if (bytes.empty()) return;
     s.output->write(bytes);
     s.sent += bytes;
 }
@@ -214,14 +222,23 @@ std::string Blanks(long long n) {
 }
 
 void PrintBill(int32_t documentId) {
+    billState().footerRows.reset();
     billState().inPrint = true;
     try {
         printBill(documentId);
     } catch (const std::exception& e) {
         logException("frmINV", "PrintBill ", e);
+        // What was printed before the failure still reaches a device or file.
+        try {
+            if (billState().output) writeBill();
+        } catch (const std::exception& late) {
+            logException("frmINV", "PrintBill ", late);
+        }
     }
     // Closed on every path. A queue job cut short by an error is dropped, not sent.
     BillState& s = billState();
+    s.pending.clear();
+    s.footerRows.reset();
     s.output.reset();
     s.sent.clear();
     s.inPrint = false;  // what a print kept is read afresh by the next one

@@ -294,9 +294,9 @@ void FrmMaster::cboColNames_Click() {
         const int column = sortColumnFor(
             cboColNames.Text(), static_cast<int>(cboColNames.ItemData(cboColNames.ListIndex())));
         if (optAscend.Value())
-            sortRegisterGrid(flexMaster, column, true);
+            sortGrid(flexMaster, column, true);
         else if (optDescend.Value())
-            sortRegisterGrid(flexMaster, column, false);
+            sortGrid(flexMaster, column, false);
         focusIfPossible(cboColNames);
     });
     forms::setScreenPointer(forms::vbDefault);
@@ -307,7 +307,7 @@ void FrmMaster::txtsearch_KeyUp(int keyCode) {
         if (keyCode == forms::vbKeyUp || keyCode == forms::vbKeyDown) {
             focusIfPossible(flexMaster);
         }
-        searchRegisterGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
+        searchGrid(flexMaster, cboSearch, trimBlanks(txtsearch.Text()));
         SetButtonStates();
     });
 }

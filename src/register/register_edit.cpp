@@ -126,8 +126,8 @@ void FrmMaster::PopulateItemDetails(editor::OpenedDocument& ed, const std::strin
         "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" + id +
         "' and idshopid=" + shopId() + " order by iditemid ");
     ed.itemLines().ListItems.Clear();
-    for (; !rs->Eof(); rs->MoveNext())
-        editor::addStoredItemLine(*objDB_, ed.itemLines(), *rs, editor::PackingTexts::Names);
+    editor::addStoredItemLines(*callerContext().adocon, ed.itemLines(), *rs,
+                               editor::PackingTexts::Names);
     rs->Close();
 }
 

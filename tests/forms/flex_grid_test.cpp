@@ -30,6 +30,40 @@ void fill(FlexGrid& g, const std::vector<std::string>& keys) {
     for (size_t i = 0; i < keys.size(); ++i) g.AddItem(keys[i] + "\tr" + std::to_string(i));
 }
 
+// The cells share one buffer: texts rewritten longer, shorter, from another cell or from
+// themselves, and the buffer packed along the way, each keep exactly their own text.
+TEST(FlexGrid, RewrittenCellsKeepTheirOwnTexts) {
+    GridForm f;
+    FlexGrid& g = f.flex;
+    g.setCols(3);
+    g.setRows(200);
+    std::vector<std::string> expected(200 * 3);
+    for (int round = 0; round < 40; ++round)
+        for (int r = 0; r < 200; ++r)
+            for (int c = 0; c < 3; ++c) {
+                std::string text(static_cast<size_t>((r * 7 + c * 3 + round * 5) % 37), 'a');
+                text += std::to_string(round) + "/" + std::to_string(r);
+                g.setTextMatrix(r, c, text);
+                expected[static_cast<size_t>(r) * 3 + c] = text;
+            }
+    g.setTextMatrix(5, 1, g.cellText(9, 2));  // another cell's text, longer or not
+    expected[5 * 3 + 1] = expected[9 * 3 + 2];
+    g.setTextMatrix(6, 0, g.cellText(6, 0).substr(2));  // its own, shorter
+    expected[6 * 3 + 0] = expected[6 * 3 + 0].substr(2);
+    g.setRow(7);
+    g.setCol(2);
+    g.setText(std::string(g.cellText(7, 2).substr(1)) + g.TextMatrix(7, 2));  // longer
+    expected[7 * 3 + 2] = expected[7 * 3 + 2].substr(1) + expected[7 * 3 + 2];
+    g.setCols(4);  // another shape keeps the texts
+    for (int r = 0; r < 200; ++r)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(g.TextMatrix(r, c), expected[static_cast<size_t>(r) * 3 + c])
+                << r << "," << c;
+    EXPECT_EQ(g.TextMatrix(199, 3), "");
+    // 600 cells of at most 50 characters: what was left behind was packed away.
+    EXPECT_LT(g.cellBytes(), 600 * 8 * 2 + 600 * 50 * 3);
+}
+
 TEST(FlexGrid, FillsAndReadsCells) {
     GridForm f;
     FlexGrid& g = f.flex;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -94,6 +95,22 @@ class DialogForm : public Form {
     CommandButton cmdClose{*this, "cmdClose"};
 };
 
+// A register-sized grid: a hundred thousand rows of three columns.
+class GridScreen : public Form {
+  public:
+    GridScreen() : Form("GridScreen") {
+        grid.setCols(3);
+        grid.setRows(kRows + 1);
+        for (int c = 0; c < 3; ++c) grid.setTextMatrix(0, c, "Col" + std::to_string(c));
+        for (int r = 1; r <= kRows; ++r) {
+            grid.setTextMatrix(r, 0, std::to_string(r));
+            grid.setTextMatrix(r, 1, "Customer " + std::to_string(kRows - r));
+        }
+    }
+    static constexpr int kRows = 100000;
+    FlexGrid grid{*this, "flexMaster"};
+};
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -137,6 +154,39 @@ class DesktopTest : public QObject {
         unloadAll();
         scope_.reset();
         desktop_.reset();
+    }
+
+    // The grid reaches the screen through a model the view asks for the cells it paints: its
+    // texts, titles, changes, sorts and current row as the grid holds them.
+    void gridIsShownThroughAModelOfItsCells() {
+        auto& f = get<GridScreen>();
+        f.Show();
+        binding().sync();
+        auto* view = qobject_cast<QTableView*>(binding().viewOf(f.grid)->widget());
+        QVERIFY(view);
+        QAbstractItemModel* model = view->model();
+        QCOMPARE(model->rowCount(), GridScreen::kRows);
+        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Col1"));
+        QCOMPARE(model->index(0, 1).data().toString(), QString("Customer 99999"));
+        QCOMPARE(model->index(GridScreen::kRows - 1, 0).data().toString(), QString("100000"));
+
+        f.grid.setTextMatrix(2, 2, "changed");
+        f.grid.setRow(3);
+        f.grid.setCol(1);
+        f.grid.setSort(flexSortStringAscending);  // on column 1: "Customer 0" first
+        binding().sync();
+        QCOMPARE(model->index(0, 0).data().toString(), QString("100000"));
+        QCOMPARE(view->currentIndex().row(), 2);
+        bool changedShown = false;
+        for (int r = 0; r < model->rowCount() && !changedShown; ++r)
+            changedShown = model->index(r, 2).data().toString() == "changed" &&
+                           model->index(r, 0).data().toString() == "2";
+        QVERIFY(changedShown);
+
+        f.grid.setRows(11);
+        binding().sync();
+        QCOMPARE(model->rowCount(), 10);
     }
 
     void messageBoxHasTheOriginalsButtonsDefaultAndTitle() {

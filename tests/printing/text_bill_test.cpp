@@ -233,6 +233,33 @@ TEST_F(BillTest, APortThatIsAFolderIsLoggedWithTheOutputClosed) {
     EXPECT_EQ(printing::billState().output, nullptr);
 }
 
+// The bill reaches the port in one write at its end; a print that stops part way still
+// leaves what it printed before the failure.
+TEST_F(BillTest, ALineThatStopsThePrintLeavesTheLinesBeforeIt) {
+    conn->Execute("update aShops set miscsettings13 = 'x' where ShopId = 1");  // P off
+    addLine(2, 20, 10, 2, "A line that prints");
+    addLine(0, 5, 5, 1, "B line of no quantity");  // its rate divides by zero
+    setAmount(25);
+    print();
+    EXPECT_NE(errorLog().find("PrintBill "), std::string::npos);
+    const std::string text = readOutput("bill.prn");
+    EXPECT_NE(text.find("A line that prints"), std::string::npos);
+    EXPECT_EQ(text.find("B line of no quantity"), std::string::npos);
+    EXPECT_EQ(text.find("BILL TOTAL"), std::string::npos);
+    EXPECT_EQ(printing::billState().output, nullptr);
+}
+
+// The footer's rows are read once per print; the next print reads them afresh.
+TEST_F(BillTest, TheNextPrintReadsTheFooterAfresh) {
+    addLine(1, 10, 10, 1);
+    setAmount(10);
+    print();
+    EXPECT_NE(readOutput("bill.prn").find("manager - "), std::string::npos);
+    conn->Execute("update Lousers set Username = 'clerk' where userid = 1");
+    print();
+    EXPECT_NE(readOutput("bill.prn").find("clerk - "), std::string::npos);
+}
+
 TEST_F(BillTest, AHeaderErrorIsLoggedAndThePrintGoesOn) {
     conn->Execute("update acustomermaster set cityid = 999 where customerid = 2");
     addLine(1, 10, 10, 1);

@@ -1,6 +1,14 @@
 // The grid fill, its column layout, searching and the rows the editor updates.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/number_reader.h"
+#include "demo/generator.h"
+#include "platform/automation/dispatch.h"
+
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/list_control.h"
@@ -79,17 +87,17 @@ TEST_F(RegisterGridTest, SearchFindsTheFirstMatchInAnyLetterCase) {
     // Mixed case: ordered case-sensitively "Zeta" would stand before "abc".
     g.setTextMatrix(2, 3, "abc corner");
     g.setTextMatrix(4, 3, "Zeta Stores");
-    EXPECT_EQ(g.TextMatrix(findRegisterRow(g, 3, "ABC"), 3), "abc corner");
-    EXPECT_EQ(g.TextMatrix(findRegisterRow(g, 3, "zet"), 3), "Zeta Stores");
-    const int island = findRegisterRow(g, 3, "island");
+    EXPECT_EQ(g.TextMatrix(findGridRow(g, 3, "ABC"), 3), "abc corner");
+    EXPECT_EQ(g.TextMatrix(findGridRow(g, 3, "zet"), 3), "Zeta Stores");
+    const int island = findGridRow(g, 3, "island");
     EXPECT_EQ(g.TextMatrix(island, 1), "SQ1");  // the first of the two Island rows
     EXPECT_EQ(g.TextMatrix(island + 1, 1), "SQ4");
-    EXPECT_EQ(findRegisterRow(g, 3, "Nobody"), 0);
+    EXPECT_EQ(findGridRow(g, 3, "Nobody"), 0);
     // numbers: "1080.00" sorts before "152.00" as text, and both are still found
-    EXPECT_EQ(g.TextMatrix(findRegisterRow(g, 4, "1080"), 1), "SQ5");
-    EXPECT_EQ(g.TextMatrix(findRegisterRow(g, 4, "152"), 1), "SQ2");
-    EXPECT_EQ(g.TextMatrix(findRegisterRow(g, 0, "8"), 1), "SQ8");
-    EXPECT_EQ(findRegisterRow(g, 4, "7"), 0);
+    EXPECT_EQ(g.TextMatrix(findGridRow(g, 4, "1080"), 1), "SQ5");
+    EXPECT_EQ(g.TextMatrix(findGridRow(g, 4, "152"), 1), "SQ2");
+    EXPECT_EQ(g.TextMatrix(findGridRow(g, 0, "8"), 1), "SQ8");
+    EXPECT_EQ(findGridRow(g, 4, "7"), 0);
 }
 
 TEST_F(RegisterGridTest, SortChoiceOfNumberOrDateSortsById) {
@@ -97,11 +105,70 @@ TEST_F(RegisterGridTest, SortChoiceOfNumberOrDateSortsById) {
     EXPECT_EQ(sortColumnFor("quotation DATE", 2), 0);
     EXPECT_EQ(sortColumnFor("Customer", 3), 3);
     fill();
-    sortRegisterGrid(form.grid, 4, false);
+    sortGrid(form.grid, 4, false);
     EXPECT_EQ(form.grid.TextMatrix(1, 4), "1080.00");
     EXPECT_EQ(form.grid.TextMatrix(6, 4), "152.00");
-    sortRegisterGrid(form.grid, 3, true);
+    sortGrid(form.grid, 3, true);
     EXPECT_EQ(form.grid.TextMatrix(1, 1), "SQ8");
+}
+
+// Over a generated set: every sort keeps each row whole and in order, and a search finds the
+// first row that matches in the order it sorted the rows in.
+TEST_F(RegisterGridTest, SortAndSearchOverAGeneratedSetKeepRowsWholeAndFindTheFirstMatch) {
+    demo::generate(*conn, 3000, 1, 0, 1);
+    fill();
+    auto& g = form.grid;
+    ASSERT_GT(g.Rows(), 900);  // the generator spreads them over 90 days; the list shows 30
+    const auto rowOf = [&](int r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < g.Cols(); ++c) cells.push_back(g.TextMatrix(r, c));
+        return cells;
+    };
+    std::map<std::string, std::vector<std::string>> byId;
+    for (int r = 1; r < g.Rows(); ++r) byId[g.TextMatrix(r, 0)] = rowOf(r);
+    ASSERT_EQ(byId.size(), static_cast<size_t>(g.Rows() - 1));
+    const auto expectWholeRows = [&](const std::string& what) {
+        for (int r = 1; r < g.Rows(); ++r)
+            ASSERT_EQ(rowOf(r), byId[g.TextMatrix(r, 0)]) << what << ", row " << r;
+    };
+
+    struct Sort {
+        int column;
+        bool ascending;
+    };
+    for (const Sort& s : {Sort{4, false}, Sort{3, true}, Sort{0, true}, Sort{1, false}}) {
+        sortGrid(g, s.column, s.ascending);
+        const std::string what = "sort on " + std::to_string(s.column);
+        expectWholeRows(what);
+        for (int r = 2; r < g.Rows(); ++r) {
+            const std::string a = g.TextMatrix(r - 1, s.column), b = g.TextMatrix(r, s.column);
+            const bool numbers = isNumericText(a) && isNumericText(b);
+            const int order = numbers ? (val(a) < val(b)   ? -1
+                                         : val(a) > val(b) ? 1
+                                                           : 0)
+                                      : a.compare(b);
+            ASSERT_TRUE(s.ascending ? order <= 0 : order >= 0) << what << ": " << a << " / " << b;
+        }
+    }
+
+    const std::string customer = g.TextMatrix(600, 3).substr(0, 5);
+    const std::string number = g.TextMatrix(850, 1);
+    struct Search {
+        int column;
+        std::string text;
+    };
+    for (const Search& s : {Search{3, customer}, Search{3, lowerAscii(customer)}, Search{1, number},
+                            Search{4, g.TextMatrix(700, 4)}}) {
+        const int found = findGridRow(g, s.column, s.text);
+        expectWholeRows("search for " + s.text);
+        int firstMatch = 0;
+        for (int r = 1; r < g.Rows() && firstMatch == 0; ++r) {
+            const std::string cell = g.TextMatrix(r, s.column).substr(0, s.text.size());
+            if (lowerAscii(cell) == lowerAscii(s.text)) firstMatch = r;
+        }
+        ASSERT_NE(firstMatch, 0) << s.text;
+        EXPECT_EQ(found, firstMatch) << "search for " << s.text;
+    }
 }
 
 TEST_F(RegisterGridTest, UpdatedRowFillsTheEmptyRowOrIsAdded) {

@@ -1,6 +1,7 @@
 #include "platform/forms/flex_grid.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include "platform/automation/error.h"
@@ -8,8 +9,24 @@
 
 namespace siq::forms {
 
+namespace {
+
+// Letters in any case, as comparing lowerAscii of both would order them.
+int compareAnyCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+        const int x = lower(a[i]), y = lower(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+}  // namespace
+
 FlexGrid::FlexGrid(Form& form, std::string name)
-    : Control(form, std::move(name), "FlexGrid"), cells_(4), rowFormats_(2) {
+    : Control(form, std::move(name), "FlexGrid"), rowFormats_(2) {
+    cells_.resize(4);
     auto intProp = [this](const char* name, auto get, auto set) {
         addProperty(
             name, [this, get] { return Variant((this->*get)()); },
@@ -114,12 +131,8 @@ void FlexGrid::setRows(int rows) {
 void FlexGrid::setCols(int cols) {
     if (cols < fixedCols_ || cols < 0) fail(ctlerr::InvalidColValue, "Invalid Col value");
     if (cols != cols_) {
-        std::vector<std::string> cells(static_cast<size_t>(rows_) * cols);
-        const int keep = std::min(cols, cols_);
-        for (int r = 0; r < rows_; ++r)
-            for (int c = 0; c < keep; ++c)
-                cells[static_cast<size_t>(r) * cols + c] = std::move(at(r, c));
-        cells_ = std::move(cells);
+        cells_.reshape(static_cast<size_t>(rows_), static_cast<size_t>(cols_),
+                       static_cast<size_t>(cols));
         for (auto& f : rowFormats_)
             if (f) f->resize(cols);
         if (!colWidths_.empty()) colWidths_.resize(cols, -1);
@@ -156,15 +169,28 @@ void FlexGrid::checkCell(int row, int col) const {
         fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
 }
 
-const std::string& FlexGrid::TextMatrix(int row, int col) const {
+std::string_view FlexGrid::cellText(int row, int col) const {
     checkCell(row, col);
-    return cells_[static_cast<size_t>(row) * cols_ + col];
+    return cells_.get(at(row, col));
 }
 
-void FlexGrid::setTextMatrix(int row, int col, std::string text) {
+void FlexGrid::setTextMatrix(int row, int col, std::string_view text) {
     checkCell(row, col);
-    at(row, col) = std::move(text);
+    cells_.set(at(row, col), text);
     if (propertyChanged) notify("TextMatrix");
+}
+
+void FlexGrid::putRowQuietly(int row, const std::vector<std::string>& texts) {
+    if (row < 0 || row > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
+    if (row == rows_) {
+        cells_.resize(cells_.size() + static_cast<size_t>(cols_));
+        rowFormats_.emplace_back();
+        if (!rowHeights_.empty()) rowHeights_.push_back(-1);
+        ++rows_;
+    }
+    for (int c = 0; c < cols_; ++c)
+        cells_.set(at(row, c), c < static_cast<int>(texts.size()) ? std::string_view(texts[c])
+                                                                  : std::string_view());
 }
 
 template <class Fn>
@@ -180,8 +206,9 @@ void FlexGrid::forTargetCells(Fn&& fn) {
         for (int c = c0; c <= c1; ++c) fn(r, c);
 }
 
-void FlexGrid::setText(std::string text) {
-    forTargetCells([&](int r, int c) { at(r, c) = text; });
+void FlexGrid::setText(std::string_view text) {
+    const std::string kept(text);  // the cells written may hold the text itself
+    forTargetCells([&](int r, int c) { cells_.set(at(r, c), kept); });
     notify("Text");
 }
 
@@ -386,12 +413,14 @@ void FlexGrid::AddItem(std::string_view text, int index) {
     if (index == -1) index = rows_;
     if (index < 0 || index > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
     const size_t base = static_cast<size_t>(index) * cols_;
-    cells_.insert(cells_.begin() + base, cols_, std::string());
+    const std::string kept(text);  // may be a cell's own text
+    const std::string_view row(kept);
+    cells_.insertEmpty(base, static_cast<size_t>(cols_));
     size_t start = 0;
-    for (int c = 0; c < cols_ && start <= text.size(); ++c) {
-        size_t tab = text.find('\t', start);
-        if (tab == std::string_view::npos) tab = text.size();
-        cells_[base + c].assign(text.substr(start, tab - start));
+    for (int c = 0; c < cols_ && start <= row.size(); ++c) {
+        size_t tab = row.find('\t', start);
+        if (tab == std::string_view::npos) tab = row.size();
+        cells_.set(base + c, row.substr(start, tab - start));
         start = tab + 1;
     }
     rowFormats_.insert(rowFormats_.begin() + index, nullptr);
@@ -405,7 +434,7 @@ void FlexGrid::RemoveItem(int index) {
     if (index >= fixedRows_ && rows_ - fixedRows_ <= 1)
         fail(ctlerr::CannotRemoveLastRow, "Cannot remove last non-fixed row");
     const size_t base = static_cast<size_t>(index) * cols_;
-    cells_.erase(cells_.begin() + base, cells_.begin() + base + cols_);
+    cells_.erase(base, static_cast<size_t>(cols_));
     rowFormats_.erase(rowFormats_.begin() + index);
     if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
     --rows_;
@@ -417,7 +446,7 @@ void FlexGrid::RemoveItem(int index) {
 }
 
 void FlexGrid::Clear() {
-    for (auto& s : cells_) s.clear();
+    cells_.clearTexts();
     for (auto& f : rowFormats_) f.reset();
     notify("Rows");
 }
@@ -440,26 +469,26 @@ void FlexGrid::setSort(int mode) {
     const int kind = (mode + 1) / 2;  // 1 generic, 2 numeric, 3 no-case text, 4 text
 
     // Keys are read once: the number (when the cell reads as one) and the text to compare.
+    // The texts are views into the cells, which stay put while the order is worked out.
     struct Key {
         double number = 0;
         bool numeric = false;
-        std::string text;
+        std::string_view text;
     };
     std::vector<Key> key(static_cast<size_t>(n) * keys);
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < keys; ++k) {
             Key& K = key[static_cast<size_t>(i) * keys + k];
-            const std::string& cell = at(r0 + i, c0 + k);
-            K.numeric = parseNumber(cell, K.number);
+            K.text = cells_.get(at(r0 + i, c0 + k));
+            K.numeric = parseNumber(K.text, K.number);
             if (kind == 2 && !K.numeric) K.number = 0;
-            if (kind == 3 || kind == 1) K.text = lowerAscii(cell);
-            if (kind == 4) K.text = cell;
         }
+    const bool anyCase = kind == 3 || kind == 1;
     auto compare = [&](const Key& a, const Key& b) {
         if (kind == 2 || (kind == 1 && a.numeric && b.numeric))
             return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
         if (kind == 1 && a.numeric != b.numeric) return a.numeric ? -1 : 1;  // numbers first
-        return a.text.compare(b.text);
+        return anyCase ? compareAnyCase(a.text, b.text) : a.text.compare(b.text);
     };
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -472,17 +501,18 @@ void FlexGrid::setSort(int mode) {
         return false;
     });
 
-    std::vector<std::string> cells(static_cast<size_t>(n) * cols_);
+    std::vector<CellTexts::Span> spans(static_cast<size_t>(n) * cols_);
     std::vector<std::unique_ptr<RowFormat>> formats(n);
     std::vector<int> heights(rowHeights_.empty() ? 0 : n);
     for (int i = 0; i < n; ++i) {
         const int from = r0 + order[i];
         for (int c = 0; c < cols_; ++c)
-            cells[static_cast<size_t>(i) * cols_ + c] = std::move(at(from, c));
+            spans[static_cast<size_t>(i) * cols_ + c] = cells_.span(at(from, c));
         formats[i] = std::move(rowFormats_[from]);
         if (!heights.empty()) heights[i] = rowHeights_[from];
     }
-    std::move(cells.begin(), cells.end(), cells_.begin() + static_cast<size_t>(r0) * cols_);
+    for (size_t i = 0; i < spans.size(); ++i)
+        cells_.setSpan(static_cast<size_t>(r0) * cols_ + i, spans[i]);
     std::move(formats.begin(), formats.end(), rowFormats_.begin() + r0);
     if (!heights.empty()) std::copy(heights.begin(), heights.end(), rowHeights_.begin() + r0);
     notify("Sort");

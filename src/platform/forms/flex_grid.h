@@ -1,8 +1,8 @@
 #pragma once
-// A flex grid: Rows x Cols text cells in one flat vector, fixed (header) rows and columns,
-// a current cell (Row, Col) and a selection reaching to (RowSel, ColSel).
-// Cell formats (colours, alignment, bold) are kept per row only for rows that have any, so
-// they follow their row through Sort, AddItem and RemoveItem.
+// A flex grid: Rows x Cols text cells in one buffer (cell_texts.h), fixed (header) rows and
+// columns, a current cell (Row, Col) and a selection reaching to (RowSel, ColSel). Cell formats
+// (colours, alignment, bold) are kept per row only for rows that have any, so they follow their row
+// through Sort, AddItem and RemoveItem.
 //
 // As in the original:
 // - setting Row or Col moves the current cell and collapses the selection to it
@@ -18,8 +18,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/forms/cell_texts.h"
 #include "platform/forms/control.h"
 
 namespace siq::forms {
@@ -38,10 +40,19 @@ class FlexGrid : public Control {
     void setFixedCols(int n);
 
     // Cells; error 381 when out of range.
-    const std::string& TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, std::string text);
-    const std::string& Text() const { return TextMatrix(row_, col_); }
-    void setText(std::string text);
+    std::string TextMatrix(int row, int col) const { return std::string(cellText(row, col)); }
+    void setTextMatrix(int row, int col, std::string_view text);
+    std::string Text() const { return TextMatrix(row_, col_); }
+    void setText(std::string_view text);
+    // A cell's text without a copy; valid until the grid next changes.
+    std::string_view cellText(int row, int col) const;
+
+    // A fill of many rows: the row (an existing one, or Rows() to append one) takes the texts
+    // of its first cells, the rest empty; the host is told nothing until rowsAppended().
+    void putRowQuietly(int row, const std::vector<std::string>& texts);
+    void rowsAppended() { notify("Rows"); }
+    // Bytes the cell texts hold, with what is reserved.
+    size_t cellBytes() const { return cells_.bufferBytes(); }
 
     int Row() const { return row_; }
     void setRow(int row);  // error 30009 out of range
@@ -137,7 +148,7 @@ class FlexGrid : public Control {
     };
     using RowFormat = std::vector<CellFormat>;  // one per column
 
-    std::string& at(int row, int col) { return cells_[static_cast<size_t>(row) * cols_ + col]; }
+    size_t at(int row, int col) const { return static_cast<size_t>(row) * cols_ + col; }
     void checkCell(int row, int col) const;
     CellFormat* formatAt(int row, int col);
     const CellFormat* formatAt(int row, int col) const;
@@ -146,7 +157,7 @@ class FlexGrid : public Control {
     void forTargetCells(Fn&& fn);
     void moveCurrent(int row, int col, int rowSel, int colSel);
 
-    std::vector<std::string> cells_;
+    CellTexts cells_;
     std::vector<std::unique_ptr<RowFormat>> rowFormats_;
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;

@@ -1,5 +1,6 @@
 #include "platform/forms_qt/control_view.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,7 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -471,15 +472,88 @@ class ListViewView : public ControlView {
 
 // --- flex grid
 
+// The grid's cells as a model: the view asks only for the cells it paints, so a register of a
+// million rows costs no widget or item per cell.
+class GridModel : public QAbstractTableModel {
+  public:
+    explicit GridModel(forms::FlexGrid& grid) : grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : cols_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int r = index.row() + fixed_, c = index.column();
+        if (!index.isValid() || r >= grid_.Rows() || c >= grid_.Cols()) return {};
+        switch (role) {
+            case Qt::DisplayRole:
+                return text(r, c);
+            case Qt::BackgroundRole: {
+                const int back = grid_.cellBackColorAt(r, c);
+                return back >= 0 ? QVariant(colorOf(back)) : QVariant();
+            }
+            case Qt::ForegroundRole: {
+                const int fore = grid_.cellForeColorAt(r, c);
+                return fore >= 0 ? QVariant(colorOf(fore)) : QVariant();
+            }
+            case Qt::TextAlignmentRole: {
+                int align = grid_.cellAlignmentAt(r, c);
+                if (align < 0) align = grid_.ColAlignment(c);
+                return static_cast<int>(flexAlignment(align, std::string(grid_.cellText(r, c))));
+            }
+            default:
+                return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        if (section >= grid_.Cols()) return {};
+        return fixed_ > 0 ? text(0, section) : QString::number(section);
+    }
+
+    // After the grid changed: a new shape resets the view (true), else every cell is stale
+    // (the view repaints only what it shows).
+    bool follow() {
+        const int fixed = grid_.FixedRows();
+        const int rows = std::max(0, grid_.Rows() - fixed), cols = grid_.Cols();
+        if (rows != rows_ || cols != cols_ || fixed != fixed_) {
+            beginResetModel();
+            rows_ = rows;
+            cols_ = cols;
+            fixed_ = fixed;
+            endResetModel();
+            return true;
+        }
+        if (rows > 0 && cols > 0) emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+        if (cols > 0) emit headerDataChanged(Qt::Horizontal, 0, cols - 1);
+        return false;
+    }
+
+  private:
+    QString text(int r, int c) const {
+        const std::string_view t = grid_.cellText(r, c);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
+
+    forms::FlexGrid& grid_;
+    int rows_ = 0, cols_ = 0, fixed_ = 0;
+};
+
 class GridView : public ControlView {
   public:
-    explicit GridView(forms::FlexGrid& c) : ControlView(c, new QTableWidget), grid_(c) {
-        QTableWidget* t = table();
+    explicit GridView(forms::FlexGrid& c)
+        : ControlView(c, new QTableView), grid_(c), model_(new GridModel(c)) {
+        QTableView* t = table();
+        model_->setParent(t);
+        t->setModel(model_);
         t->verticalHeader()->hide();
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->horizontalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
         t->setMouseTracking(true);
         t->viewport()->setMouseTracking(true);
@@ -494,71 +568,50 @@ class GridView : public ControlView {
     }
     int selectedRow() const override { return grid_.Row(); }
     QWidget* rowPoint(int row, QPoint& at) const override {
-        QTableWidget* t = table();
+        QTableView* t = table();
         const int r = row - grid_.FixedRows();
-        if (r < 0 || r >= t->rowCount()) return nullptr;
+        if (r < 0 || r >= model_->rowCount()) return nullptr;
+        const int cols = model_->columnCount();
         int col = std::max(0, grid_.Col());
-        if (col >= t->columnCount() || t->isColumnHidden(col)) col = 0;
-        while (col < t->columnCount() && t->isColumnHidden(col)) ++col;
-        t->scrollToItem(t->item(r, std::min(col, t->columnCount() - 1)));
+        if (col >= cols || t->isColumnHidden(col)) col = 0;
+        while (col < cols && t->isColumnHidden(col)) ++col;
+        t->scrollTo(model_->index(r, std::min(col, cols - 1)));
         at = QPoint(t->columnViewportPosition(col) + 4, t->rowViewportPosition(r) + 4);
         return t->viewport();
     }
 
   protected:
     void syncOwn() override {
-        QTableWidget* t = table();
+        QTableView* t = table();
         QSignalBlocker block(t);
+        if (model_->follow()) widths_.clear();  // a reset header forgets its widths
         const int fixed = grid_.FixedRows();
-        const int rows = std::max(0, grid_.Rows() - fixed), cols = grid_.Cols();
-        if (t->rowCount() != rows) t->setRowCount(rows);
-        if (t->columnCount() != cols) t->setColumnCount(cols);
+        const int rows = model_->rowCount(), cols = model_->columnCount();
         for (int c = 0; c < cols; ++c) {
-            const QString head = fixed > 0 ? qs(grid_.TextMatrix(0, c)) : QString::number(c);
-            QTableWidgetItem* h = t->horizontalHeaderItem(c);
-            if (!h) t->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
-            if (h->text() != head) h->setText(head);
+            const QString head = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             const int twips = grid_.ColWidth(c);
-            t->setColumnHidden(c, twips == 0);
+            if (t->isColumnHidden(c) != (twips == 0)) t->setColumnHidden(c, twips == 0);
             const int width = columnWidth(t->horizontalHeader(), head, twips);
             if (twips > 0 && widths_.value(c, -1) != width) {
                 t->setColumnWidth(c, width);
                 widths_[c] = width;
             }
         }
-        const QColor plainBase = t->palette().color(QPalette::Base);
-        const QColor plainText = t->palette().color(QPalette::Text);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                QTableWidgetItem* item = t->item(r, c);
-                if (!item) t->setItem(r, c, item = new QTableWidgetItem);
-                const std::string& text = grid_.TextMatrix(r + fixed, c);
-                if (item->text() != qs(text)) item->setText(qs(text));
-                const int back = grid_.cellBackColorAt(r + fixed, c);
-                const int fore = grid_.cellForeColorAt(r + fixed, c);
-                const QColor b = back >= 0 ? colorOf(back) : plainBase;
-                const QColor f = fore >= 0 ? colorOf(fore) : plainText;
-                if (item->background().color() != b || item->background().style() == Qt::NoBrush)
-                    item->setBackground(b);
-                if (item->foreground().color() != f) item->setForeground(f);
-                int align = grid_.cellAlignmentAt(r + fixed, c);
-                if (align < 0) align = grid_.ColAlignment(c);
-                const Qt::Alignment a = flexAlignment(align, text);
-                if (item->textAlignment() != static_cast<int>(a)) item->setTextAlignment(a);
-            }
         const int current = grid_.Row() - fixed;
-        if (current >= 0 && current < rows) {
-            int col = std::clamp(grid_.Col(), 0, std::max(0, cols - 1));
-            if (t->currentRow() != current) t->setCurrentCell(current, col);
-            if (!t->item(current, col)->isSelected()) t->selectRow(current);
-        } else if (t->currentRow() >= 0) {
-            t->setCurrentCell(-1, -1);
+        if (current >= 0 && current < rows && cols > 0) {
+            const int col = std::clamp(grid_.Col(), 0, cols - 1);
+            const QModelIndex want = model_->index(current, col);
+            if (t->currentIndex().row() != current) t->setCurrentIndex(want);
+            if (!t->selectionModel()->isRowSelected(current, {})) t->selectRow(current);
+        } else if (t->currentIndex().isValid()) {
+            t->setCurrentIndex(QModelIndex());
         }
     }
 
   private:
-    QTableWidget* table() const { return static_cast<QTableWidget*>(widget()); }
+    QTableView* table() const { return static_cast<QTableView*>(widget()); }
     forms::FlexGrid& grid_;
+    GridModel* model_;
     QMap<int, int> widths_;
 };
 
