@@ -55,6 +55,8 @@ void frmINV::showStoredState(const StoredHeader& h, bool linesLocked) {
         txtReturnNo.setLocked(true);
     }
     if (h.transFinished) chktransFinished.setValue(1);
+    // The save writes the box back: a proforma re-saved unchanged stays a proforma.
+    if (h.proforma) chkProforma.setValue(1);
 }
 
 void frmINV::openReadOnly(const std::string& reason) {

@@ -183,6 +183,7 @@ std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoice
     h.customerName = textOf((*rs)["ihCustomerName"]);
     h.used = numberOf((*rs)["ihUsed"]) == 1;
     h.transFinished = numberOf((*rs)["ihTransFinished"]) == 1;
+    h.proforma = numberOf((*rs)["ihproforma"]) == 1;
     const double replaced = numberOf((*rs)["ihnoofocdetails"]);
     rs->Close();
     if (replaced != 0) {

@@ -80,6 +80,7 @@ struct StoredHeader {
     std::string customerName;
     bool used = false;
     bool transFinished = false;
+    bool proforma = false;
     // The invoice a return before despatch replaced ("" when none): its number.
     std::string returnedInvoiceNo;
     bool returnsAnInvoice = false;

@@ -25,10 +25,11 @@ bool saveStamp(const std::string& column) {
     return iequals(column, "updatetime") || iequals(column, "ihModifyUserId");
 }
 
-// What a save of an opened document cannot keep whatever the data: the editor does not load
-// the proforma box, and the line writer leaves despatch to its default. Not the demo's to mend.
+// What a save of an opened document cannot keep whatever the data: the line writer leaves
+// despatch to its default. The demo's despatched documents are finished, so only this test,
+// which unlocks them, saves them again.
 bool notKeptBySave(const std::string& column) {
-    return iequals(column, "ihProforma") || iequals(column, "despatch");
+    return iequals(column, "despatch");
 }
 
 class DemoResaveTest : public DemoWorkspaceTest {
