@@ -1,5 +1,6 @@
 // Item entry: the stock places of the item in lvwGodown and the quantities chosen there.
 #include "common/format.h"
+#include "common/issued_quantities.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "common/register_link.h"
@@ -48,10 +49,10 @@ void frmPopupItem::FillGodowns() {
                              : " and a.DepartmentId in " + shopDepartment;
         objDB_->populateListView(
             lvwGodown,
-            "vwinquirygodownstockalllocation GS  left outer join vwalreadyissueditems RI "
-            "on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
-            "and gs.gslocationid=ri.indlocationid,(select min(sshipmentid) sshipmentid , "
-            "min(sshipmentno) sshipmentno from ashipment) ashipment,  agodown a,loiLocation ",
+            "vwinquirygodownstockalllocation GS  left outer join " + issuedOfItem(itemId_) +
+                " RI on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
+                "and gs.gslocationid=ri.indlocationid,(select min(sshipmentid) sshipmentid , "
+                "min(sshipmentno) sshipmentno from ashipment) ashipment,  agodown a,loiLocation ",
             "gsitemid=" + id +
                 " and lgodownid=gsgodownid and gsGodownid=a.godownid and gsshipmentid=sshipmentid "
                 " and gslocationid=llocationid and (gsStock - isnull(ri.issuedgood,0))>0 " +
@@ -74,11 +75,11 @@ void frmPopupItem::FillGodowns() {
                                "as varchar(20))";
         objDB_->populateListView(
             lvwGodown,
-            "vwinquirygodownstockalllocation GS left outer join vwalreadyissueditems RI "
-            "on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
-            "and gs.gslocationid=ri.indlocationid left outer join losSIQuotationDetail d on "
-            " gsitemid=d.iditemid and gsshipmentid=d.shipmentid and gsGodownId = idGodownId and "
-            "idinvoiceid=" +
+            "vwinquirygodownstockalllocation GS left outer join " + issuedOfItem(itemId_) +
+                " RI on gs.gsgodownid=ri.indgodownid and GS.GSitemid=ri.inditemid "
+                "and gs.gslocationid=ri.indlocationid left outer join losSIQuotationDetail d on "
+                " gsitemid=d.iditemid and gsshipmentid=d.shipmentid and gsGodownId = idGodownId "
+                "and idinvoiceid=" +
                 editedDocumentId() + " and idshopid= " + shopId() + "," +
                 " (select min(sshipmentid) sshipmentid , min(sshipmentno) sshipmentno from "
                 "ashipment) spm,agodown a ,loiLocation ",
@@ -117,8 +118,8 @@ void frmPopupItem::TakeOffIssuedQuantities() {
         const std::string godown = number(row.godownId());
         const std::string location = number(row.locationId());
         const std::string place = " And  indgodownid=" + godown + " And indlocationid=" + location;
-        issued += firstNumber(
-            "select isnull(issuedgood,0) from vwalreadyissueditems where inditemid=" + id + place);
+        issued += firstNumber("select isnull(issuedgood,0) from " + issuedOfItem(itemId_) +
+                              " RI where inditemid=" + id + place);
         if (registerContext().strMode == "E") {
             // This document's own reservation counts as available again.
             issued -= firstNumber(
