@@ -196,7 +196,30 @@ struct ParsedPattern {
     std::vector<Token> wholePart, fractionPart;
     int decimals = 0;
     std::string lead, trail;  // literal text around the placeholders
+    // No literal text among the placeholders (all of the patterns in use): the digits are
+    // laid out directly, grouped when asked, without walking the tokens.
+    bool plain = false;
+    bool grouping = false;
+    size_t minWholeDigits = 0;
+    size_t requiredDecimals = 0;
 };
+
+// The whole digits of a plain pattern, as renderWhole lays them out.
+void appendPlainWhole(std::string& out, const ParsedPattern& p, const std::string& digits) {
+    const size_t count = std::max(digits.size(), p.minWholeDigits);
+    const size_t zeros = count - digits.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (p.grouping && i > 0 && (count - i) % 3 == 0) out += ',';
+        out += i < zeros ? '0' : digits[i - zeros];
+    }
+}
+
+// The fraction digits of a plain pattern, as renderFraction lays them out.
+void appendPlainFraction(std::string& out, const ParsedPattern& p, const std::string& digits) {
+    size_t keep = digits.size();
+    while (keep > p.requiredDecimals && digits[keep - 1] == '0') --keep;
+    out.append(digits, 0, keep);
+}
 
 ParsedPattern parsePattern(std::string_view pattern) {
     ParsedPattern p;
@@ -215,6 +238,20 @@ ParsedPattern parsePattern(std::string_view pattern) {
         static_cast<int>(std::count_if(p.fractionPart.begin(), p.fractionPart.end(), isDigitToken));
     p.lead = literalText(tokens, 0, first - tokens.begin());
     p.trail = literalText(tokens, last - tokens.begin(), tokens.size());
+    p.plain =
+        std::none_of(first, last, [](const Token& t) { return t.kind == TokenKind::Literal; });
+    bool seenZero = false;
+    for (const Token& t : p.wholePart) {
+        if (t.kind == TokenKind::Comma) p.grouping = true;
+        if (t.kind == TokenKind::Zero) seenZero = true;
+        if (seenZero && isDigitToken(t)) ++p.minWholeDigits;
+    }
+    size_t count = 0;
+    for (const Token& t : p.fractionPart) {
+        if (!isDigitToken(t)) continue;
+        ++count;
+        if (t.kind == TokenKind::Zero) p.requiredDecimals = count;
+    }
     return p;
 }
 
@@ -234,6 +271,15 @@ std::string formatNumber(double value, std::string_view pattern) {
     const RoundedDecimal r = roundDecimal(value, p.decimals, Rounding::HalfAwayFromZero);
     std::string out = p.lead;
     if (r.negative) out += '-';
+    if (p.plain) {
+        appendPlainWhole(out, p, r.whole);
+        if (p.hasPoint) {
+            out += '.';
+            appendPlainFraction(out, p, r.fraction);
+        }
+        out += p.trail;
+        return out;
+    }
     out += renderWhole(p.wholePart, r.whole);
     if (p.hasPoint) out += '.' + renderFraction(p.fractionPart, r.fraction);
     out += p.trail;

@@ -1,6 +1,7 @@
 #include "common/number_reader.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +17,17 @@ bool isDigit(char c) {
 
 bool isLeadingBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The double nearest to a decimal text as val() has cut it out; strtod's answer where
+// from_chars declines (out of range) so overflow and underflow stay as before.
+double readDecimal(std::string_view number) {
+    std::string_view digits = number;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    double result = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
+    if (error == std::errc() && end == digits.data() + digits.size()) return result;
+    return std::strtod(std::string(number).c_str(), nullptr);
 }
 
 }  // namespace
@@ -40,8 +52,7 @@ double val(std::string_view text) {
         while (j < text.size() && isDigit(text[j])) ++j;
         if (j > expStart) end = j;
     }
-    const std::string number(text.substr(start, end - start));
-    const double result = std::strtod(number.c_str(), nullptr);
+    const double result = readDecimal(text.substr(start, end - start));
     if (!std::isfinite(result)) throw AutomationError(err::Overflow, "", "Overflow");
     return result == 0 ? 0.0 : result;  // no negative zero from "-0"
 }

@@ -9,6 +9,7 @@
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
 #include "platform/forms/list_view.h"
 
@@ -21,6 +22,8 @@ std::string text(const Variant& v) {
 }
 
 double number(const Variant& v) {
+    // A whole number reads back exactly; only a fraction goes through its text.
+    if (v.type() == VarType::Int) return v.toDouble();
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
 }
 
@@ -41,51 +44,80 @@ struct PendingTexts {
     bool returned;
 };
 
+// The detail row's columns, found by name once per recordset rather than once per row.
+struct DetailColumns {
+    explicit DetailColumns(ado::Recordset& rows)
+        : itemId(rows.Fields("iditemid")),
+          packQty(rows.Fields("idpquantity")),
+          quantity(rows.Fields("idquantity")),
+          requested(rows.Fields("reqqty")),
+          unitPrice(rows.Fields("idunitprice")),
+          taxAmount(rows.Fields("idItemTaxAmount")),
+          rateType(rows.Fields("idratetype")),
+          packingTypeId(rows.Fields("idpackingtypeid")),
+          unitId(rows.Fields("idpunitid")),
+          actualRate(rows.Fields("idActualUnitPrice")),
+          description(rows.Fields("iddescription")),
+          godownId(rows.Fields("idgodownid")),
+          costPrice(rows.Fields("idcostprice")),
+          blockPrice(rows.Fields("idblockprice")),
+          guarantee(rows.Fields("idguarantee")),
+          freeQty(rows.Fields("idFreeQuantity")),
+          taxPercent(rows.Fields("idItemTaxPercentage")),
+          taxCategory(rows.Fields("idItemTaxCategory")) {}
+    ado::Field &itemId, &packQty, &quantity, &requested, &unitPrice, &taxAmount, &rateType,
+        &packingTypeId, &unitId, &actualRate, &description, &godownId, &costPrice, &blockPrice,
+        &guarantee, &freeQty, &taxPercent, &taxCategory;
+};
+
 // Appends the stored numbers of the detail row at the recordset's position; its texts come
 // later from lookUpTexts.
-PendingTexts addNumbers(forms::ListView& lvwBillItems, ado::Recordset& row) {
-    const int64_t itemId = static_cast<int64_t>(number(row["iditemid"]));
+PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& row) {
+    const int64_t itemId = static_cast<int64_t>(number(row.itemId.Value()));
     const std::string item = std::to_string(itemId);
-    const double packQty = number(row["idpquantity"]);
-    const double amount = number(row["idunitprice"]);
-    const double taxAmount = number(row["idItemTaxAmount"]);
-    const bool returned = number(row["idratetype"]) == 1;
+    const double packQty = number(row.packQty.Value());
+    const double amount = number(row.unitPrice.Value());
+    const double taxAmount = number(row.taxAmount.Value());
+    const bool returned = number(row.rateType.Value()) == 1;
+    const Variant packingTypeId = row.packingTypeId.Value();
+    const Variant unitId = row.unitId.Value();
+    const double storedIdQuantity = number(row.quantity.Value());
 
     forms::ListItem& added = lvwBillItems.ListItems.Add(-1, "", "");
+    added.reserveSubItems(BillLine::kColumns);
     added.setKey(item + "_" + std::to_string(added.Index()));
     BillLine line(added);
     line.setLineNumber(added.Index());
     line.setPackingQty(packQty);
     // A returned line keeps its quantity in reqqty (its idquantity names the invoice): read
     // back what its writer stored from this column.
-    line.setQuantity(number(row[returned ? "reqqty" : "idquantity"]));
+    line.setQuantity(returned ? number(row.requested.Value()) : storedIdQuantity);
     line.setRate(packQty != 0 ? amount / packQty : 0);
     if (returned)
         line.setReturnedAmount(amount);
     else
         line.setAmount(amount);
     line.setItemId(itemId);
-    line.setPackingTypeId(static_cast<int64_t>(number(row["idpackingtypeid"])));
-    line.setUnitId(static_cast<int64_t>(number(row["idpunitid"])));
-    line.setActualRate(number(row["idActualUnitPrice"]));
+    line.setPackingTypeId(static_cast<int64_t>(number(packingTypeId)));
+    line.setUnitId(static_cast<int64_t>(number(unitId)));
+    line.setActualRate(number(row.actualRate.Value()));
     line.setReturned(returned);
     line.setLoadedAmount(amount);
-    line.setNote(text(row["iddescription"]));
-    line.setGodownId(static_cast<int64_t>(number(row["idgodownid"])));
+    line.setNote(text(row.description.Value()));
+    line.setGodownId(static_cast<int64_t>(number(row.godownId.Value())));
     // On a returned line the id of the invoice it returns: a re-save writes it back.
-    line.setStoredIdQuantity(number(row["idquantity"]));
-    line.setCostPrice(number(row["idcostprice"]));
-    line.setBlockPrice(row["idblockprice"]);
-    line.setGuarantee(text(row["idguarantee"]));
-    line.setFreeQty(number(row["idFreeQuantity"]));
-    line.setTaxPercent(number(row["idItemTaxPercentage"]));
+    line.setStoredIdQuantity(storedIdQuantity);
+    line.setCostPrice(number(row.costPrice.Value()));
+    line.setBlockPrice(row.blockPrice.Value());
+    line.setGuarantee(text(row.guarantee.Value()));
+    line.setFreeQty(number(row.freeQty.Value()));
+    line.setTaxPercent(number(row.taxPercent.Value()));
     line.setTaxPerUnit(packQty != 0 ? taxAmount / packQty : 0);
     line.setTaxAmount(taxAmount);
-    line.setTaxCategory(static_cast<int64_t>(number(row["idItemTaxCategory"])));
+    line.setTaxCategory(static_cast<int64_t>(number(row.taxCategory.Value())));
     line.setRateWithoutTax(packQty != 0 ? (amount - taxAmount) / packQty : 0);
     line.setAmountWithoutTax(amount - taxAmount);
-    return {added.Index(), item, idText(row["idpackingtypeid"]), idText(row["idpunitid"]),
-            returned};
+    return {added.Index(), item, idText(packingTypeId), idText(unitId), returned};
 }
 
 using TextById = std::unordered_map<std::string, std::string>;
@@ -161,9 +193,11 @@ void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
 
 void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
                         PackingTexts texts) {
+    if (rows.Eof()) return;
+    const DetailColumns columns(rows);
     std::vector<PendingTexts> lines;
-    for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, rows));
-    if (!lines.empty()) lookUpTexts(conn, lvwBillItems, lines, texts);
+    for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, columns));
+    lookUpTexts(conn, lvwBillItems, lines, texts);
 }
 
 void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row) {

@@ -23,6 +23,9 @@ TEST(Variant, TextForms) {
         {Variant(0.1 + 0.2), "0.3"},
         {Variant(-2.0), "-2"},
         {Variant(1e20), "1E+20"},
+        {Variant(0.00001), "1E-05"},
+        {Variant(123456789012345678.0), "1.23456789012346E+17"},  // 15 digits, rounded
+        {Variant(0.000123), "0.000123"},
         {Variant(makeDate(2026, 12, 12)), "2026-12-12"},
         {Variant(makeDate(2026, 12, 12, 8, 5, 9)), "2026-12-12 08:05:09"},
     };

@@ -101,5 +101,32 @@ TEST_F(StoredLinesTest, CopyingAProformaShowsTheCodes) {
     EXPECT_EQ(load(editor::PackingTexts::Codes), expected);
 }
 
+// The stored numbers of a sold and a returned line, each in its own column and format.
+TEST_F(StoredLinesTest, EveryStoredNumberLandsInItsColumn) {
+    conn->Execute(
+        "update losSIQuotationDetail set idItemTaxAmount = 5, idItemTaxPercentage = 12.5, "
+        "idItemTaxCategory = 3, idActualUnitPrice = 13.25, idCostPrice = 9.5, idBlockPrice = 11, "
+        "idGuarantee = '1 year', idDescription = 'gift wrap', idGodownId = 4 "
+        "where idInvoiceId = 900 and idItemId = 1 and idPQuantity = 2");
+    ListForm form;
+    auto rows = conn->Execute(
+        "select * from losSIQuotationDetail where idInvoiceId = 900 order by idDetailId");
+    editor::addStoredItemLines(*conn, form.lvwBillItems, *rows, editor::PackingTexts::Names);
+    const int columns[] = {5,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                           19, 20, 21, 23, 24, 25, 26, 27, 28, 29};
+    auto shown = [&](int line) {
+        Texts texts;
+        for (int c : columns) texts.push_back(form.lvwBillItems.ListItems.Item(line).column(c));
+        return texts;
+    };
+    EXPECT_EQ(shown(1), (Texts{"2.000", "12.50",     "1",   "5",  "2",    "13.25", "0",
+                               "25.00", "gift wrap", "4",   "10", "9.50", "11.00", "1 year",
+                               "0.000", "12.5",      "2.5", "5",  "3",    "10.00", "20.00"}));
+    // its quantity comes from reqqty; idquantity, the returned invoice, goes to column 18
+    EXPECT_EQ(shown(2), (Texts{"1.000", "12.50", "2", "1",  "1",    "0.00",  "1",
+                               "12.50", "",      "0", "77", "0.00", "",      "",
+                               "0.000", "0",     "0", "0",  "0",    "12.50", "12.50"}));
+}
+
 }  // namespace
 }  // namespace siq::testing

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -229,8 +230,16 @@ void varcharFn(sqlite3_context* ctx, int, sqlite3_value** a) {
     double d = 0;
     if (scale >= 0 && numberOf(a[0], d)) {
         const double rounded = roundHalfAway(d, scale);
-        s.resize(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", scale, rounded)));
-        std::snprintf(s.data(), s.size() + 1, "%.*f", scale, rounded);
+        // "%.*f" without printf: every varchar cast of every row comes here.
+        s.resize(320 + static_cast<size_t>(scale));
+        const auto [end, error] =
+            std::to_chars(s.data(), s.data() + s.size(), rounded, std::chars_format::fixed, scale);
+        if (error == std::errc()) {
+            s.resize(static_cast<size_t>(end - s.data()));
+        } else {
+            s.resize(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", scale, rounded)));
+            std::snprintf(s.data(), s.size() + 1, "%.*f", scale, rounded);
+        }
         if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     } else if (t == SQLITE_INTEGER) {
         s = std::to_string(sqlite3_value_int64(a[0]));

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -47,7 +48,7 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
     y = static_cast<int>(yy + (m <= 2));
 }
 
-constexpr int64_t kEpochOffset = 25569;  // 1970-01-01 as an automation date
+constexpr int64_t kEpochOffset = 25569;      // 1970-01-01 as an automation date
 constexpr double kDayBeforeFirst = -657435;  // 99-12-31
 constexpr double kDayAfterLast = 2958466;    // 10000-01-01
 
@@ -96,9 +97,10 @@ bool parseNumber(std::string_view text, double& out) {
 
 std::string numberToText(double d) {
     if (d == 0) return "0";
+    // "%.15g" without printf's locale and its format interpreter: every cell and box goes here.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr;
+    std::string s(buf, end);
     for (char& c : s)
         if (c == 'e') c = 'E';
     return s;

@@ -73,6 +73,8 @@ class ListItem : public DispatchObject {
         return index >= 1 && index <= subItemCount() ? &subItems_[index - 1] : nullptr;
     }
     int subItemCount() const { return static_cast<int>(subItems_.size()); }
+    // Room for the sub-items a row class is about to write, so they are not moved as it goes.
+    void reserveSubItems(int count) { subItems_.reserve(static_cast<size_t>(count)); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event
     const std::string& ToolTipText() const { return toolTipText_; }
