@@ -118,6 +118,15 @@ siq::editor::frmINV& filledEditor() {
     return form;
 }
 
+// Milliseconds a run of both sides and their ratio, as counters; gives the number of runs.
+double timesPerRun(benchmark::State& state, double raw, double ours, const char* oursName) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n * 1000;
+    state.counters[oursName] = ours / n * 1000;
+    state.counters["ratio"] = ours / raw;
+    return n;
+}
+
 void okAction(siq::editor::frmINV& form) {
     ws().host.queueAnswer("Do you want to print bill ?", siq::forms::vbNo);
     form.cmdOk_Click();
@@ -200,10 +209,7 @@ void BM_Save200LinesThroughOkVsRawInserts(benchmark::State& state) {
         ours += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_ms"] = raw / n * 1000;
-    state.counters["ok_ms"] = ours / n * 1000;
-    state.counters["ratio"] = ours / raw;
+    timesPerRun(state, raw, ours, "ok_ms");
     std::printf("ratio save 200 lines through OK %.2fx\n", ours / raw);
 }
 BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
@@ -259,10 +265,7 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     }
     ws().host.setPump(nullptr);
     siq::forms::unloadAll();
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_ms"] = raw / n * 1000;
-    state.counters["open_ms"] = ours / n * 1000;
-    state.counters["ratio"] = ours / raw;
+    const double n = timesPerRun(state, raw, ours, "open_ms");
     std::printf("open 200 lines for edit %.1f ms, raw reads %.2f ms (%.1fx)\n", ours / n * 1000,
                 raw / n * 1000, ours / raw);
 }
@@ -323,10 +326,7 @@ void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
         ours += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_ms"] = raw / n * 1000;
-    state.counters["lines_ms"] = ours / n * 1000;
-    state.counters["ratio"] = ours / raw;
+    const double n = timesPerRun(state, raw, ours, "lines_ms");
     std::printf("200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, aim 1.5x)\n",
                 ours / n * 1000, raw / n * 1000, ours / raw);
 }
