@@ -3,6 +3,7 @@
 #include <random>
 
 #include "common/caller_context.h"
+#include "common/hex_text.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -30,14 +31,13 @@ const std::string& SaveKeeper::keyFor(const std::string& document) {
 }
 
 std::string newSaveKey() {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::random_device random;
-    std::string key;
+    std::string bytes;
     for (int word = 0; word < 4; ++word) {
         const uint32_t bits = random();
-        for (int shift = 28; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 0xF];
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(bits >> shift);
     }
-    return key;
+    return hexText(bytes);
 }
 
 void ensureSaveKeyTable(ado::Connection& conn) {

@@ -2,6 +2,7 @@
 
 #include "common/caller_context.h"
 #include "common/error_log.h"
+#include "common/hex_text.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
 #include "platform/ado/connection.h"
@@ -15,18 +16,6 @@
 namespace siq::printing {
 
 namespace {
-
-// Bills are bytes in the printer's code page, not text the database may re-encode.
-std::string hexOf(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0x0f];
-    }
-    return out;
-}
 
 [[noreturn]] void damaged() {
     throw AutomationError(err::InvalidProcedureCall, kProjectSource, "A stored bill is damaged");
@@ -65,13 +54,14 @@ int archiveBill(int32_t documentId, const std::string& port, const std::string& 
                 bool reprint) {
     const auto& ctx = callerContext();
     const int printNo = lastPrintNo(documentId) + 1;
+    // The bill is bytes in the printer's code page, not text the database may re-encode.
     callerConnection().Execute(
         "insert into siqBillArchive (baShopId, baInvoiceId, baPrintNo, baPort, baPrintedAt, "
         "baUserId, baReprint, baBill) values (" +
         ado::sqlNumber(ctx.intShopID) + ", " + ado::sqlNumber(documentId) + ", " +
         ado::sqlNumber(printNo) + ", " + ado::sqlText(port) + ", getdate(), " +
         ado::sqlNumber(ctx.intUserID) + ", " + (reprint ? "1" : "0") + ", " +
-        ado::sqlText(hexOf(bytes)) + ")");
+        ado::sqlText(hexText(bytes)) + ")");
     return printNo;
 }
 
