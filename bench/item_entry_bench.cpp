@@ -26,6 +26,7 @@
 #include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
 #include "procedures/shop_procedures.h"
+#include "raw_read.h"
 #include "suite/install_components.h"
 #include "suite/user_auditing.h"
 
@@ -102,19 +103,7 @@ struct Timing {
 // Replays what one scan ran, on a plain connection with the same SQL functions.
 double replay(sqlite3* raw, const std::vector<std::string>& statements) {
     const auto t0 = Clock::now();
-    long bytes = 0;
-    for (const std::string& sql : statements) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
-        const int cols = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-    }
-    benchmark::DoNotOptimize(bytes);
+    for (const std::string& sql : statements) siq::bench::rawReadAsText(raw, sql);
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/automation/variant.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
+#include "raw_read.h"
 #include "register/register_grid.h"
 #include "register/register_statement.h"
 
@@ -70,23 +71,7 @@ RegisterDatabase& db() {
 }
 
 long rawLoad() {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db().raw, db().translated.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "raw prepare failed: %s\n", sqlite3_errmsg(db().raw));
-        return -1;
-    }
-    long rows = 0, bytes = 0;
-    const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int c = 0; c < cols; ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(bytes);
-    return rows;
+    return siq::bench::rawReadAsText(db().raw, db().translated);
 }
 
 // Heap in use now, in bytes.

@@ -22,6 +22,7 @@
 #include "platform/ado/tsql_translator.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
+#include "raw_read.h"
 #include "register/register_grid.h"
 #include "register/register_statement.h"
 
@@ -62,19 +63,8 @@ void runChild(const std::string& what) {
             siq::bench::plainSqlite(siq::ado::translateTsql(statement(), conn->schema()));
         sqlite3* raw = nullptr;
         sqlite3_open(databasePath().c_str(), &raw);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr);
-        long bytes = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        }
-        sqlite3_finalize(st);
+        rows = siq::bench::rawReadAsText(raw, sql);
         sqlite3_close(raw);
-        benchmark::DoNotOptimize(bytes);
     } else {
         BenchForm form;
         siq::reg::fillRegisterGrid(form.grid, *conn, statement());

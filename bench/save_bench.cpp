@@ -26,6 +26,7 @@
 #include "platform/forms/headless_host.h"
 #include "platform/forms/list_view.h"
 #include "procedures/shop_procedures.h"
+#include "raw_read.h"
 #include "register/FrmMaster.h"
 #include "suite/install_components.h"
 #include "suite/user_auditing.h"
@@ -220,22 +221,12 @@ BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
 // Raw reads of what opening shows: the header, its lines and its charges.
 void rawOpen(int64_t id) {
     const std::string where = " where ihShopId=1 and ihInvoiceId=" + std::to_string(id);
-    long bytes = 0;
     for (const std::string& sql :
          {"select * from losSIQuotationHeader" + where,
           "select * from losSIQuotationDetail where idShopId=1 and idInvoiceId=" +
               std::to_string(id) + " order by idItemId",
-          "select * from losSpecialOC where ioShopId=1 and ioInvoiceId=" + std::to_string(id)}) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(ws().raw, sql.c_str(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-        sqlite3_finalize(st);
-    }
-    benchmark::DoNotOptimize(bytes);
+          "select * from losSpecialOC where ioShopId=1 and ioInvoiceId=" + std::to_string(id)})
+        siq::bench::rawReadAsText(ws().raw, sql);
 }
 
 void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
@@ -284,16 +275,7 @@ void rawLinesWithTexts(int64_t id) {
         "left join aUnit u on u.UnitId = d.idPUnitId left join aUnit b on b.UnitId = i.UnitsId "
         "where d.idShopId = 1 and d.idInvoiceId = " +
         std::to_string(id) + " order by d.idItemId";
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(ws().raw, sql.c_str(), -1, &st, nullptr);
-    long bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(bytes);
+    siq::bench::rawReadAsText(ws().raw, sql);
 }
 
 struct LinesForm : siq::forms::Form {
