@@ -5,6 +5,7 @@
 #include "common/hex_text.h"
 #include "common/lookups.h"
 #include "common/number_reader.h"
+#include "platform/ado/command.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -54,14 +55,27 @@ int archiveBill(int32_t documentId, const std::string& port, const std::string& 
                 bool reprint) {
     const auto& ctx = callerContext();
     const int printNo = lastPrintNo(documentId) + 1;
-    // The bill is bytes in the printer's code page, not text the database may re-encode.
-    callerConnection().Execute(
+    callerConnection();  // raises when there is none
+    // One statement text for every print: the bill is bound, not spelt into the statement,
+    // so it is neither translated nor parsed, and no statement cache keeps a copy of it.
+    ado::Command insert;
+    insert.ActiveConnection = ctx.adocon;
+    insert.CommandText =
         "insert into siqBillArchive (baShopId, baInvoiceId, baPrintNo, baPort, baPrintedAt, "
-        "baUserId, baReprint, baBill) values (" +
-        ado::sqlNumber(ctx.intShopID) + ", " + ado::sqlNumber(documentId) + ", " +
-        ado::sqlNumber(printNo) + ", " + ado::sqlText(port) + ", getdate(), " +
-        ado::sqlNumber(ctx.intUserID) + ", " + (reprint ? "1" : "0") + ", " +
-        ado::sqlText(hexText(bytes)) + ")");
+        "baUserId, baReprint, baBill) values (?, ?, ?, ?, getdate(), ?, ?, ?)";
+    const auto input = [&insert](ado::DataType type, Variant value) {
+        insert.Parameters().Append(
+            insert.CreateParameter({}, type, ado::adParamInput, 0, std::move(value)));
+    };
+    input(ado::adInteger, Variant(ctx.intShopID));
+    input(ado::adInteger, Variant(documentId));
+    input(ado::adInteger, Variant(printNo));
+    input(ado::adVarChar, Variant(port));
+    input(ado::adInteger, Variant(ctx.intUserID));
+    input(ado::adInteger, Variant(reprint ? 1 : 0));
+    // The bill is bytes in the printer's code page, not text the database may re-encode.
+    input(ado::adVarChar, Variant(hexText(bytes)));
+    insert.Execute();
     return printNo;
 }
 

@@ -40,4 +40,16 @@ TEST_F(RecordsDb, ArchivedBillsKeepEveryByteAndCountPerDocument) {
     EXPECT_FALSE(archivedBill(7, 1));
 }
 
+// A bill of thousands of lines is kept whole: its hex text is larger than any one statement
+// may be, and a port name may hold a quote.
+TEST_F(RecordsDb, ALongBillIsArchivedWhole) {
+    std::string bytes(600'000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    EXPECT_EQ(archiveBill(8, "cups:Ann's Desk", bytes, false), 1);
+    const auto kept = archivedBill(8, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->bytes == bytes) << kept->bytes.size() << " bytes came back";
+    EXPECT_EQ(kept->port, "cups:Ann's Desk");
+}
+
 }  // namespace

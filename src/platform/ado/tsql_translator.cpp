@@ -237,6 +237,8 @@ class Translator {
                         items.push_back(std::move(it));
                     } else if (s == "," || s == "." || s == ";") {
                         items.push_back({s, ItemKind::Other});
+                    } else if (s == "?") {
+                        items.push_back({s, ItemKind::Primary});  // a command's parameter
                     } else {
                         unsupported(s);
                     }
