@@ -27,6 +27,7 @@
 #include "platform/forms/input.h"
 #include "procedures/shop_procedures.h"
 #include "raw_read.h"
+#include "statement_recorder.h"
 #include "suite/install_components.h"
 #include "suite/user_auditing.h"
 
@@ -37,24 +38,6 @@ constexpr int kItems = 100000;
 constexpr int kScans = 300;
 constexpr int kF3 = 114;
 
-// Statements run on any connection while recording is on (expanded with their values).
-std::vector<std::string>* recording = nullptr;
-
-int traceStatement(unsigned, void*, void* stmt, void*) {
-    if (!recording) return 0;
-    auto* st = static_cast<sqlite3_stmt*>(stmt);
-    if (char* sql = sqlite3_expanded_sql(st)) {
-        recording->emplace_back(sql);
-        sqlite3_free(sql);
-    }
-    return 0;
-}
-
-int installTrace(sqlite3* db, const char**, const void*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, nullptr);
-    return SQLITE_OK;
-}
-
 struct Shop {
     std::filesystem::path dir;
     std::shared_ptr<siq::ado::Connection> conn;
@@ -63,7 +46,7 @@ struct Shop {
     std::vector<std::string> barcodes;
 
     Shop() {
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(installTrace));
+        siq::bench::traceNewConnections();
         dir = std::filesystem::temp_directory_path() /
               ("siq_item_bench_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
@@ -131,9 +114,8 @@ Timing scanAll(Shop& shop) {
         for (const std::string& b : shop.barcodes) t.found += scan(b);
         t.scanSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
         for (size_t i = 0; i < shop.barcodes.size(); ++i) {
-            recording = &ran[i];
+            const siq::bench::StatementRecording recording(ran[i]);
             scan(shop.barcodes[i]);
-            recording = nullptr;
             t.statements += static_cast<long>(ran[i].size());
         }
         siq::forms::input::click(entry.cmdCancel);

@@ -9,6 +9,35 @@
 
 namespace siq::bench {
 
+// The rows of a prepared statement, every cell read as it is stored (a number as a number), as
+// the component's recordsets read them; the statement is reset after.
+inline long rawReadAsStored(sqlite3_stmt* st) {
+    long rows = 0;
+    double sum = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < cols; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER:
+                    sum += static_cast<double>(sqlite3_column_int64(st, c));
+                    break;
+                case SQLITE_FLOAT:
+                    sum += sqlite3_column_double(st, c);
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    sqlite3_column_text(st, c);
+                    sum += sqlite3_column_bytes(st, c);
+            }
+        }
+    }
+    sqlite3_reset(st);
+    benchmark::DoNotOptimize(sum);
+    return rows;
+}
+
 // The rows read, or -1 when the statement does not prepare (said on stderr).
 inline long rawReadAsText(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* st = nullptr;
