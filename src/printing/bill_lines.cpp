@@ -1,5 +1,7 @@
 #include "printing/bill_lines.h"
 
+#include <algorithm>
+
 #include "common/format.h"
 #include "platform/automation/error.h"
 #include "printing/text_bill.h"
@@ -16,12 +18,17 @@ long long len(std::string_view s) {
     return static_cast<long long>(textLength(s));
 }
 
-std::string rightIn(long long width, const std::string& text) {
-    return Blanks(width - len(text)) + text;
+// text after the blanks that make it `width` characters, and text before them.
+void appendRightIn(std::string& line, long long width, std::string_view text) {
+    const long long blanks = width - len(text);
+    if (blanks > 0) line.append(static_cast<size_t>(blanks), ' ');
+    line += text;
 }
 
-std::string leftIn(long long width, const std::string& text) {
-    return text + Blanks(width - len(text));
+void appendLeftIn(std::string& line, long long width, std::string_view text) {
+    line += text;
+    const long long blanks = width - len(text);
+    if (blanks > 0) line.append(static_cast<size_t>(blanks), ' ');
 }
 
 }  // namespace
@@ -60,14 +67,20 @@ std::string headingLine(const BillWidths& w) {
 }
 
 std::string detailLine(const BillWidths& w, const DetailValues& v) {
-    const std::string serial = std::to_string(v.serial);
-    const std::string description = leftText(v.description, w.D - 1);
-    const std::string amount = formatNumber(v.amount, v.returned ? "(0.00##)" : "0.00##");
-    return rightIn(w.SlNo, serial) + " " + leftIn(w.D - 1, description) + " " +
-           rightIn(w.Qty - 1, formatNumber(v.quantity, "0.000")) + " " +
-           leftIn(w.Unit - 1, v.unitCode) + " " +
-           rightIn(w.Rate - 1, formatNumber(v.rate, "0.00##")) + " " +
-           rightIn(w.Amount - 1, amount);
+    std::string line;
+    line.reserve(static_cast<size_t>(std::max(w.W, 0L)) + 16);
+    appendRightIn(line, w.SlNo, std::to_string(v.serial));
+    line += ' ';
+    appendLeftIn(line, w.D - 1, leftText(v.description, w.D - 1));
+    line += ' ';
+    appendRightIn(line, w.Qty - 1, formatNumber(v.quantity, "0.000"));
+    line += ' ';
+    appendLeftIn(line, w.Unit - 1, v.unitCode);
+    line += ' ';
+    appendRightIn(line, w.Rate - 1, formatNumber(v.rate, "0.00##"));
+    line += ' ';
+    appendRightIn(line, w.Amount - 1, formatNumber(v.amount, v.returned ? "(0.00##)" : "0.00##"));
+    return line;
 }
 
 std::string discountLine(const BillWidths& w, double discount) {

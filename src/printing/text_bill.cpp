@@ -88,23 +88,37 @@ double divide(double a, double b) {
     return a / b;
 }
 
-DetailValues detailOf(const BillState& s, ado::Recordset& rs, long serial) {
+// The line query's columns, found once per print rather than by name on every line.
+struct LineColumns {
+    explicit LineColumns(ado::Recordset& rs)
+        : description(rs.Fields("iddescription")),
+          itemDescription(rs.Fields("itemdescription")),
+          quantity(rs.Fields("idpquantity")),
+          unitCode(rs.Fields("unitcode")),
+          actualPrice(rs.Fields("idActualUnitPrice")),
+          unitPrice(rs.Fields("idUnitPrice")),
+          requested(rs.Fields("reqqty")) {}
+    ado::Field &description, &itemDescription, &quantity, &unitCode, &actualPrice, &unitPrice,
+        &requested;
+};
+
+DetailValues detailOf(const BillState& s, const LineColumns& line, long serial) {
     DetailValues v;
     v.serial = serial;
-    const Variant own = rs["iddescription"];
+    const Variant own = line.description.Value();
     v.description = own.isNull() || trimBlanks(own.toString()).empty()
-                        ? rs["itemdescription"].toString()
+                        ? line.itemDescription.Value().toString()
                         : own.toString();
-    v.quantity = rs["idpquantity"].toDouble();
-    v.unitCode = rs["unitcode"].toString();
+    v.quantity = line.quantity.Value().toDouble();
+    v.unitCode = line.unitCode.Value().toString();
     if (s.P) {
-        v.rate = rs["idActualUnitPrice"].toDouble();
+        v.rate = line.actualPrice.Value().toDouble();
         v.amount = v.rate * v.quantity;
     } else {
-        v.amount = rs["idUnitPrice"].toDouble();
+        v.amount = line.unitPrice.Value().toDouble();
         v.rate = divide(v.amount, v.quantity);
     }
-    v.returned = rs["reqqty"].toDouble() < 0;
+    v.returned = line.requested.Value().toDouble() < 0;
     return v;
 }
 
@@ -117,6 +131,7 @@ void printBill(int32_t documentId) {
     auto rs = std::make_shared<ado::Recordset>();
     rs->Open(billLineQuery(documentId, callerContext().intShopID), callerContext().adocon,
              ado::adOpenKeyset, ado::adLockReadOnly);
+    const LineColumns line(*rs);
     std::string symbol;
     if (!rs->Eof()) {
         symbol = currencySymbol(*rs);
@@ -146,7 +161,7 @@ void printBill(int32_t documentId) {
             printLine(headingLine(w));
             if (sw.headerBottom == 1) printLine(s.separator);
         }
-        printLine(detailLine(w, detailOf(s, *rs, serial)));
+        printLine(detailLine(w, detailOf(s, line, serial)));
         ++serial;
         --R;
         rs->MoveNext();
@@ -171,12 +186,11 @@ void printBill(int32_t documentId) {
     const double invoiceAmount = rs->Fields("ihInvoiceAmount").Value().toDouble();
     double S = 0, T = 0;
     for (; !rs->Eof(); rs->MoveNext()) {
-        if (rs->Fields("reqqty").Value().toDouble() > 0)
-            S += s.P ? rs->Fields("idActualUnitPrice").Value().toDouble() *
-                           rs->Fields("idpquantity").Value().toDouble()
-                     : rs->Fields("idUnitPrice").Value().toDouble();
+        if (line.requested.Value().toDouble() > 0)
+            S += s.P ? line.actualPrice.Value().toDouble() * line.quantity.Value().toDouble()
+                     : line.unitPrice.Value().toDouble();
         else
-            T += rs->Fields("idUnitPrice").Value().toDouble();
+            T += line.unitPrice.Value().toDouble();
     }
     // Cents that only exist as binary noise do not make a discount line.
     const double discount = roundTo((S - T) - invoiceAmount, 4, Rounding::HalfAwayFromZero);
@@ -204,7 +218,10 @@ BillState& billState() {
 
 void printLine(std::string_view text) {
     BillState& s = billState();
-    s.pending += s.codePage ? s.codePage->convert(text) : std::string(text);
+    if (s.codePage)
+        s.codePage->appendConverted(s.pending, text);
+    else
+        s.pending += text;
     s.pending += "\r\n";
 }
 
@@ -214,7 +231,10 @@ void writeBill() {
     s.pending.clear();
     if (bytes.empty()) return;
     s.output->write(bytes);
-    s.sent += bytes;
+    if (s.sent.empty())
+        s.sent = std::move(bytes);
+    else
+        s.sent += bytes;
 }
 
 std::string Blanks(long long n) {

@@ -38,9 +38,17 @@ CodePage::~CodePage() {
 }
 
 std::string CodePage::convert(std::string_view utf8) {
-    if (isAscii(utf8)) return std::string(utf8);  // every code page we print to keeps ASCII
     std::string out;
-    out.reserve(utf8.size());
+    appendConverted(out, utf8);
+    return out;
+}
+
+void CodePage::appendConverted(std::string& out, std::string_view utf8) {
+    if (isAscii(utf8)) {  // every code page we print to keeps ASCII
+        out += utf8;
+        return;
+    }
+    out.reserve(out.size() + utf8.size());
     char buffer[256];
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     const char* in = utf8.data();
@@ -59,7 +67,6 @@ std::string CodePage::convert(std::string_view utf8) {
         inLeft -= skip;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     }
-    return out;
 }
 
 }  // namespace siq::device

@@ -20,6 +20,8 @@ class CodePage {
 
     // A character the code page lacks, and a byte that is no UTF-8, becomes "?".
     std::string convert(std::string_view utf8);
+    // The same, appended to `out`.
+    void appendConverted(std::string& out, std::string_view utf8);
 
   private:
     iconv_t cd_;
