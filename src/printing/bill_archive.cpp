@@ -55,7 +55,6 @@ int archiveBill(int32_t documentId, const std::string& port, const std::string& 
                 bool reprint) {
     const auto& ctx = callerContext();
     const int printNo = lastPrintNo(documentId) + 1;
-    callerConnection();  // raises when there is none
     // One statement text for every print: the bill is bound, not spelt into the statement,
     // so it is neither translated nor parsed, and no statement cache keeps a copy of it.
     ado::Command insert;

@@ -194,6 +194,11 @@ TEST(CodePageTest, ConvertsToThePrinterCodePageWithQuestionMarks) {
                            "b"),
               "a?b");                                              // an emoji
     EXPECT_EQ(ansi.convert("\xf0\xa0\x80\x80\xc3\xa9"), "?\xe9");  // a rare CJK character
+    // the bill is built by appending each line to what is already there
+    std::string bill = "line 1\r\n";
+    ansi.appendConverted(bill, "caf\xc3\xa9");
+    ansi.appendConverted(bill, " ok");
+    EXPECT_EQ(bill, "line 1\r\ncaf\xe9 ok");
     device::CodePage utf8("UTF-8");
     EXPECT_EQ(utf8.convert("caf\xc3\xa9"), "caf\xc3\xa9");
     EXPECT_THROW(device::CodePage("NO-SUCH-PAGE"), AutomationError);
