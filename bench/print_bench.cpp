@@ -1,8 +1,9 @@
-// A 500-line text bill printed to a port (a file), against raw SQLite and plain writes doing
+// A 500-line text bill printed to a port (a file), against raw SQLite and a plain write doing
 // the same work in the same run: the very statements the print ran (recorded with SQLite's
-// trace; the archive row with the bill bound, as the print binds it) and the same bytes written
-// one write per line, as the printer port takes them. The writes alone and the query of the
-// lines alone are measured too, so print - query can be set against the writes.
+// trace; the archive row with the bill bound, as the print binds it) and the same bytes in one
+// write, as the print writes them. As this bench measured the bill before, the same bytes
+// written one write a line with no statement, and the query of the lines alone, are measured
+// too.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -171,7 +172,7 @@ void BM_TextBill500Lines(benchmark::State& state) {
     const std::string rawPort = (ws.dir / "raw.prn").string();
     RawShop raw(ws.dir / "shop.db", statements);
     const long rows = raw.run(rawPort, bytes);
-    // the lines, and one row each for the document's other statements
+    // the lines, and the rows of the document's other statements
     if (rows < kLines) state.SkipWithError("the raw side read fewer rows than the bill has lines");
     double printSeconds = 0, sameWorkSeconds = 0, lineWriteSeconds = 0, querySeconds = 0;
     for (auto _ : state) {
