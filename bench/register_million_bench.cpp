@@ -57,6 +57,7 @@ void runChild(const std::string& what) {
     auto conn = std::make_shared<siq::ado::Connection>();
     conn->Open("sqlite:" + databasePath());
     long rows = 0;
+    double firstScreen = -1;
     const auto t0 = Clock::now();
     if (what == "raw") {
         const std::string sql =
@@ -67,11 +68,16 @@ void runChild(const std::string& what) {
         sqlite3_close(raw);
     } else {
         BenchForm form;
+        // the first screenful is in when the fill first tells the host of its rows
+        form.grid.propertyChanged = [&](siq::forms::Control&, std::string_view property) {
+            if (property == "Rows" && firstScreen < 0 && form.grid.Rows() > 64)
+                firstScreen = std::chrono::duration<double>(Clock::now() - t0).count();
+        };
         siq::reg::fillRegisterGrid(form.grid, *conn, statement());
         rows = form.grid.Rows() - 1;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("%f %f %ld\n", seconds, peakMb(), rows);
+    std::printf("%f %f %ld %f\n", seconds, peakMb(), rows, firstScreen);
     std::fflush(stdout);
 }
 
@@ -86,6 +92,7 @@ const bool childDone = [] {
 struct Measured {
     double seconds = 0, peakMb = 0;
     long rows = -1;
+    double firstScreen = -1;
 };
 
 Measured inChild(const char* what) {
@@ -93,7 +100,9 @@ Measured inChild(const char* what) {
         std::string(kChildEnv) + "=" + what + " /proc/" + std::to_string(::getpid()) + "/exe";
     Measured m;
     if (FILE* out = ::popen(command.c_str(), "r")) {
-        if (std::fscanf(out, "%lf %lf %ld", &m.seconds, &m.peakMb, &m.rows) != 3) m.rows = -1;
+        if (std::fscanf(out, "%lf %lf %ld %lf", &m.seconds, &m.peakMb, &m.rows, &m.firstScreen) !=
+            4)
+            m.rows = -1;
         ::pclose(out);
     }
     return m;
@@ -130,12 +139,14 @@ void BM_RegisterOfAMillionDocuments(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(ours.rows);
     state.counters["open_s"] = ours.seconds;
     state.counters["peak_MB"] = ours.peakMb;
+    state.counters["first_screen_s"] = ours.firstScreen;
     state.counters["raw_s"] = raw.seconds;
     state.counters["raw_peak_MB"] = raw.peakMb;
     std::printf(
-        "register of %ld documents: %.2f s (aim under 2 s), peak %.0f MB (aim at most "
-        "150 MB); raw SQLite read %.2f s, peak %.0f MB\n",
-        ours.rows, ours.seconds, ours.peakMb, raw.seconds, raw.peakMb);
+        "register of %ld documents: %.2f s (aim under 2 s), first screenful in %.3f s, peak "
+        "%.0f MB (aim at most 150 MB); raw SQLite read %.2f s, peak %.0f MB (%.2fx)\n",
+        ours.rows, ours.seconds, ours.firstScreen, ours.peakMb, raw.seconds, raw.peakMb,
+        ours.seconds / raw.seconds);
 }
 BENCHMARK(BM_RegisterOfAMillionDocuments)
     ->UseManualTime()

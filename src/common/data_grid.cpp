@@ -24,15 +24,25 @@ constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
 
 }  // namespace
 
-std::string gridCellText(const Variant& value, bool amount) {
+void putGridCellText(const Variant& value, bool amount, std::string& out) {
     if (amount) {
         const VarType t = value.type();
         if (t == VarType::Double || t == VarType::Int)
-            return formatNumber(value.toDouble(), "#0.00##");
-        return formatText(trimBlanks(value.toString()), "#0.00##");
+            out = formatNumber(value.toDouble(), "#0.00##");
+        else
+            out = formatText(trimBlanks(value.toString()), "#0.00##");
+        return;
     }
-    if (const std::string* s = value.asString()) return std::string(trimBlanks(*s));
-    return std::string(trimBlanks(value.toString()));
+    if (const std::string* s = value.asString())
+        out.assign(trimBlanks(*s));
+    else
+        out.assign(trimBlanks(value.toString()));
+}
+
+std::string gridCellText(const Variant& value, bool amount) {
+    std::string out;
+    putGridCellText(value, amount, out);
+    return out;
 }
 
 std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
@@ -56,11 +66,22 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     // Rows go straight into the grid's one buffer of texts; the host hears of them once the
     // first screenful is in, and again at the end.
     constexpr int kFirstScreen = 64;
+    // Each column's text keeps its room from row to row; a date like the row before's (runs
+    // of a day's documents) keeps its text.
     std::vector<std::string> texts(static_cast<size_t>(cols));
+    std::vector<double> lastDay(static_cast<size_t>(cols), std::nan(""));
     int row = 1;
     for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read) {
         for (int c = 0; c < cols; ++c) {
-            texts[c] = gridCellText((*rs)[c], c == options.amountColumn);
+            const Variant& value = (*rs)[c];
+            if (value.type() == VarType::Date) {
+                const double day = value.toDate().days;
+                if (day == lastDay[c]) continue;
+                lastDay[c] = day;
+            } else {
+                lastDay[c] = std::nan("");
+            }
+            putGridCellText(value, c == options.amountColumn, texts[c]);
             longest[c] = std::max(longest[c], texts[c].size());
         }
         grid.putRowQuietly(row++, texts);

@@ -153,7 +153,9 @@ void addDocuments(ado::Connection& conn, int documents, int lines, int shopId,
     std::size_t next = 0;
     for (int64_t n = 0; n < documents; ++n) {
         const int64_t id = firstId + n;
-        const std::string day = dateToIso(Date{today.days - static_cast<double>(n % 90)});
+        // numbered as a shop makes them: the oldest first, a day's documents together
+        const std::string day =
+            dateToIso(Date{today.days - static_cast<double>((documents - 1 - n) * 90 / documents)});
         double amount = 0;
         for (int l = 0; l < lines; ++l) {
             const ItemRow& it = items[next++ % items.size()];
@@ -192,7 +194,11 @@ void generate(ado::Connection& conn, int documents, int linesPerDocument, int it
         if (ownTransaction) conn.RollbackTrans();
         throw;
     }
-    if (ownTransaction) conn.CommitTrans();
+    if (!ownTransaction) return;
+    conn.CommitTrans();
+    // A bulk load leaves the planner's row counts behind: without fresh ones it reads the
+    // register of a large shop through its date index and sorts every row.
+    conn.prepareNative("ANALYZE", "ANALYZE")->step();
 }
 
 }  // namespace siq::demo

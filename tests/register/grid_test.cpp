@@ -9,6 +9,8 @@
 #include "demo/generator.h"
 #include "platform/automation/dispatch.h"
 
+#include "platform/ado/backend.h"
+#include "platform/ado/tsql_translator.h"
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/list_control.h"
@@ -110,6 +112,32 @@ TEST_F(RegisterGridTest, SortChoiceOfNumberOrDateSortsById) {
     EXPECT_EQ(form.grid.TextMatrix(6, 4), "152.00");
     sortGrid(form.grid, 3, true);
     EXPECT_EQ(form.grid.TextMatrix(1, 1), "SQ8");
+}
+
+// The register of a large shop is walked in number order, not read by date and sorted (a
+// million rows took seconds more): the planner needs the row counts that a bulk load and a
+// closing connection leave behind.
+TEST_F(RegisterGridTest, TheRegisterIsReadInNumberOrderOnceTheShopsRowsAreCounted) {
+    const auto plan = [&] {
+        const std::string sql = ado::translateTsql(list(), conn->schema());
+        auto st = conn->prepareNative("EXPLAIN QUERY PLAN " + sql, "plan");
+        std::string steps;
+        while (st->step()) steps += st->value(3, ado::ColumnKind::Plain).toString() + "\n";
+        return steps;
+    };
+    const auto reopen = [&] {
+        conn->Close();
+        conn->Open("sqlite:" + (folder / "shop.db").string());
+    };
+    demo::generate(*conn, 3000, 1, 0, 1);
+    EXPECT_EQ(plan().find("TEMP B-TREE"), std::string::npos) << "after a bulk load:\n" << plan();
+
+    conn->prepareNative("drop table sqlite_stat1", "drop")->step();
+    reopen();
+    ASSERT_NE(plan().find("TEMP B-TREE"), std::string::npos) << "the fixture lost its point";
+    fill();  // the register is read once without counts
+    reopen();
+    EXPECT_EQ(plan().find("TEMP B-TREE"), std::string::npos) << "after a close:\n" << plan();
 }
 
 // Over a generated set: every sort keeps each row whole and in order, and a search finds the

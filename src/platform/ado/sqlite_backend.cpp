@@ -494,6 +494,7 @@ class SqliteBackend : public Backend {
 
     void close() override {
         if (!db_) return;
+        keepPlannerStatistics();
         cache_->clear();
         cache_ = std::make_shared<StatementCache>();  // statements still out finalize themselves
         sqlite3_close_v2(db_);
@@ -507,6 +508,17 @@ class SqliteBackend : public Backend {
                               "The database is busy: another till has held it for " +
                                   std::to_string(kBusyTimeoutMs / 1000) +
                                   " seconds. Nothing was saved; try again.");
+    }
+
+    // SQLite's advice before a handle closes: row counts for the tables this connection read
+    // without any, so that a register of a million documents is walked in number order instead
+    // of read through its date index and sorted. Best effort and brief: a busy, read-only or
+    // failed file keeps what it had.
+    void keepPlannerStatistics() {
+        if (health_->lost || !sqlite3_get_autocommit(db_)) return;
+        busy_.limitMs = 0;
+        sqlite3_exec(db_, "PRAGMA analysis_limit=400; PRAGMA optimize", nullptr, nullptr, nullptr);
+        busy_.limitMs = kBusyTimeoutMs;
     }
 
     void openFile() {

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -177,9 +176,20 @@ bool parseDate(std::string_view text, Date& out) {
 std::string dateToIso(Date d) {
     int y, mo, da, h, mi, s;
     splitDate(d, y, mo, da, h, mi, s);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, da, h, mi, s);
-    return buf;
+    // "%04d-%02d-%02d %02d:%02d:%02d" laid out by hand: every date cell of a register comes
+    // here. Years run from 100 to 9999 (checkedDate), so four digits always hold them.
+    std::string out = "0000-00-00 00:00:00";
+    const auto put = [&](size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, y, 4);
+    put(5, mo, 2);
+    put(8, da, 2);
+    put(11, h, 2);
+    put(14, mi, 2);
+    put(17, s, 2);
+    return out;
 }
 
 void fixNow(Date d) {
