@@ -75,13 +75,15 @@ void frmINV::cmdOk_Click() {
 
 // Every value the clerk can change before OK, with every cell of the lists.
 std::string frmINV::DocumentAsShown() const {
+    // Appended in place: a temporary text per cell made this cost more than the key saves.
     std::string text;
     for (const auto& [control, value] : suite::takeSnapshot(*this))
-        text += control + '=' + value + '\n';
+        text.append(control).append(1, '=').append(value).append(1, '\n');
     for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
         for (int i = 1; i <= list->ListItems.Count(); ++i) {
             const forms::ListItem& item = list->ListItems.Item(i);
-            for (int c = 0; c <= item.subItemCount(); ++c) text += item.column(c) + '\t';
+            for (int c = 0; c <= item.subItemCount(); ++c)
+                text.append(item.column(c)).append(1, '\t');
             text += '\n';
         }
     return text;

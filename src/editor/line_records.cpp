@@ -28,6 +28,7 @@ void setCommonColumns(ado::Recordset& rs, const CallerContext& ctx, int64_t invo
     rs.Fields("idpunitid").setValue(id(line.unitId()));
 }
 
+// For new rows only: `sql` selects no stored row (reading them made saves grow with the shop).
 std::shared_ptr<ado::Recordset> openForInsert(const CallerContext& ctx, const std::string& sql) {
     auto rs = std::make_shared<ado::Recordset>();
     rs->Open(sql, ctx.adocon, ado::adOpenKeyset, ado::adLockBatchOptimistic);
@@ -95,7 +96,8 @@ void writeReturnedLines(const CallerContext& ctx, int64_t invoiceId,
     ctx.adocon->Execute(
         "delete from losSIQuotationDetail where idInvoiceId= " + std::to_string(invoiceId) +
         " and idShopId = " + shop + " and idratetype = 1");
-    auto rs = openForInsert(ctx, "select * from losSIQuotationDetail where idShopId=" + shop);
+    auto rs = openForInsert(
+        ctx, "select * from losSIQuotationDetail where idShopId=" + shop + " and 1 = 2 ");
     const int64_t shipment = returnShipment(ctx);
     for (int i = 1; i <= lvwBillItems.ListItems.Count(); ++i) {
         const BillLine line(lvwBillItems.ListItems.Item(i));
