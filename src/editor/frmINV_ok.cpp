@@ -75,8 +75,15 @@ void frmINV::cmdOk_Click() {
 
 // Every value the clerk can change before OK, with every cell of the lists.
 std::string frmINV::DocumentAsShown() const {
-    // Appended in place: a temporary text per cell made this cost more than the key saves.
+    // Appended in place into one buffer: a temporary text per cell, and the buffer growing
+    // copy by copy, made this a good part of the save.
     std::string text;
+    size_t cells = 0;
+    for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
+        if (list->ListItems.Count() > 0)
+            cells += static_cast<size_t>(list->ListItems.Count()) *
+                     static_cast<size_t>(list->ListItems.Item(1).subItemCount() + 1);
+    text.reserve(1024 + cells * 8);
     for (const auto& [control, value] : suite::takeSnapshot(*this))
         text.append(control).append(1, '=').append(value).append(1, '\n');
     for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
