@@ -24,7 +24,7 @@ void frmINV::cmdOk_Click() {
         }
         printing::CashDrawerCheck(*this);
         auto& conn = *callerContext().adocon;
-        const std::string key = saveKeeper_.keyFor(DocumentAsShown());
+        const std::string key = saveKeeper_.keyFor([&] { return DocumentAsShown(); });
         ensureSaveKeyTable(conn);
         conn.BeginTrans();
         int64_t invoiceId = 0;
@@ -55,7 +55,9 @@ void frmINV::cmdOk_Click() {
             }
         } catch (...) {
             // Nothing of the document stays and nothing is printed; the screen keeps its
-            // values so that OK can be pressed again.
+            // values so that OK can be pressed again. A COMMIT whose answer was lost may have
+            // stored it all the same: OK again on this very document looks for its key.
+            saveKeeper_.keep(DocumentAsShown());
             if (conn.inTransaction()) conn.RollbackTrans();
             forms::setScreenPointer(forms::vbDefault);
             throw;

@@ -21,10 +21,10 @@ constexpr const char* kCreateTable =
 
 }  // namespace
 
-const std::string& SaveKeeper::keyFor(const std::string& document) {
-    if (key_.empty() || document != document_) {
+const std::string& SaveKeeper::keyFor(const std::function<std::string()>& documentNow) {
+    if (!kept_ || documentNow() != document_) {
+        forget();
         key_ = newSaveKey();
-        document_ = document;
     }
     return key_;
 }
