@@ -265,6 +265,9 @@ void BM_Save200LinesThroughOkVsRawInserts(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     timesPerRun(state, raw, ours, "ok_ms");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_cpu_ms"] = rawCpu / n * 1000;
+    state.counters["ok_cpu_ms"] = oursCpu / n * 1000;
     state.counters["cpu_ratio"] = oursCpu / rawCpu;
     std::printf("ratio save 200 lines through OK %.2fx (processor time %.2fx)\n", ours / raw,
                 oursCpu / rawCpu);
