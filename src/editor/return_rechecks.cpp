@@ -61,28 +61,40 @@ struct Quantities {
     double packs = 0, free = 0;
 };
 
-// Packing and free quantities of one item of the invoice: sold (rate type 0), or returned by
-// uncancelled documents other than `documentId` (rate type 1).
-Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId,
-                          bool returned, int64_t documentId) {
+using ItemQuantities = std::map<int64_t, Quantities>;  // by item
+
+// Packing and free quantities of each item of the invoice: sold (rate type 0), or returned by
+// uncancelled documents other than `documentId` (rate type 1). One statement per invoice, not
+// one per returned item: the returned rows are found by a column no index holds.
+ItemQuantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, bool returned,
+                              int64_t documentId) {
     const std::string shop = sqlNumber(ctx.intShopID);
     const std::string sql =
-        returned ? "select isnull(sum(d.idpquantity),0), isnull(sum(d.idFreeQuantity),0) from "
-                   "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity=" +
+        returned ? "select d.iditemid, isnull(sum(d.idpquantity),0), "
+                   "isnull(sum(d.idFreeQuantity),0) from losSIQuotationDetail d, "
+                   "losSIQuotationHeader h where d.idquantity=" +
                        sqlNumber(invoiceId) + " and d.idShopId=" + shop +
-                       " and d.idratetype=1 and d.iditemid=" + sqlNumber(itemId) +
-                       " and h.ihInvoiceId=d.idInvoiceId and h.ihShopId=d.idShopId and "
-                       "h.ihcancelled=0 and d.idInvoiceId<>" +
-                       sqlNumber(documentId)
-                 : "select isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) from "
-                   "losSIQuotationDetail where idInvoiceId=" +
+                       " and d.idratetype=1 and h.ihInvoiceId=d.idInvoiceId and "
+                       "h.ihShopId=d.idShopId and h.ihcancelled=0 and d.idInvoiceId<>" +
+                       sqlNumber(documentId) + " group by d.iditemid"
+                 : "select iditemid, isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) "
+                   "from losSIQuotationDetail where idInvoiceId=" +
                        sqlNumber(invoiceId) + " and idShopId=" + shop +
-                       " and idratetype=0 and iditemid=" + sqlNumber(itemId);
+                       " and idratetype=0 group by iditemid";
+    ItemQuantities out;
     auto rs = run(ctx, sql);
-    Quantities q;
-    if (!rs->Eof()) q = {numberOf(rs->Fields(0).Value()), numberOf(rs->Fields(1).Value())};
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const Variant item = rs->Fields(0).Value();
+        if (item.isNull()) continue;  // names no item a line can return
+        out[item.toInt()] = {numberOf(rs->Fields(1).Value()), numberOf(rs->Fields(2).Value())};
+    }
     rs->Close();
-    return q;
+    return out;
+}
+
+Quantities quantitiesOf(const ItemQuantities& items, int64_t itemId) {
+    const auto it = items.find(itemId);
+    return it == items.end() ? Quantities{} : it->second;
 }
 
 }  // namespace
@@ -106,10 +118,16 @@ Refusal returnAfterDespatchRefusal(const CallerContext& ctx, int64_t documentId,
         if (!s.found || !s.finished || s.proforma || s.despatchedLines == 0)
             return invoiceChanged(s, invoice);
     }
+    std::map<int64_t, std::pair<ItemQuantities, ItemQuantities>> read;  // sold, others
     for (const auto& [key, mine] : returning) {
         const auto [invoice, item] = key;
-        const Quantities sold = itemQuantities(ctx, invoice, item, false, documentId);
-        const Quantities others = itemQuantities(ctx, invoice, item, true, documentId);
+        auto at = read.find(invoice);
+        if (at == read.end())
+            at = read.emplace(invoice, std::pair{itemQuantities(ctx, invoice, false, documentId),
+                                                 itemQuantities(ctx, invoice, true, documentId)})
+                     .first;
+        const Quantities sold = quantitiesOf(at->second.first, item);
+        const Quantities others = quantitiesOf(at->second.second, item);
         if (others.packs + mine.packs > sold.packs + kQuantityTolerance) return kOverReturned;
         if (others.free + mine.free > sold.free + kQuantityTolerance) return kOverReturnedFree;
     }
