@@ -9,6 +9,7 @@
 #include "common/rows/bill_line.h"
 #include "editor/save_rechecks.h"
 #include "editor/save_rechecks_internal.h"
+#include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -61,40 +62,31 @@ struct Quantities {
     double packs = 0, free = 0;
 };
 
-using ItemQuantities = std::map<int64_t, Quantities>;  // by item
-
-// Packing and free quantities of each item of the invoice: sold (rate type 0), or returned by
-// uncancelled documents other than `documentId` (rate type 1). One statement per invoice, not
-// one per returned item: the returned rows are found by a column no index holds.
-ItemQuantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, bool returned,
-                              int64_t documentId) {
-    const std::string shop = sqlNumber(ctx.intShopID);
-    const std::string sql =
-        returned ? "select d.iditemid, isnull(sum(d.idpquantity),0), "
-                   "isnull(sum(d.idFreeQuantity),0) from losSIQuotationDetail d, "
-                   "losSIQuotationHeader h where d.idquantity=" +
-                       sqlNumber(invoiceId) + " and d.idShopId=" + shop +
-                       " and d.idratetype=1 and h.ihInvoiceId=d.idInvoiceId and "
-                       "h.ihShopId=d.idShopId and h.ihcancelled=0 and d.idInvoiceId<>" +
-                       sqlNumber(documentId) + " group by d.iditemid"
-                 : "select iditemid, isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) "
-                   "from losSIQuotationDetail where idInvoiceId=" +
-                       sqlNumber(invoiceId) + " and idShopId=" + shop +
-                       " and idratetype=0 group by iditemid";
-    ItemQuantities out;
-    auto rs = run(ctx, sql);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const Variant item = rs->Fields(0).Value();
-        if (item.isNull()) continue;  // names no item a line can return
-        out[item.toInt()] = {numberOf(rs->Fields(1).Value()), numberOf(rs->Fields(2).Value())};
-    }
-    rs->Close();
-    return out;
-}
-
-Quantities quantitiesOf(const ItemQuantities& items, int64_t itemId) {
-    const auto it = items.find(itemId);
-    return it == items.end() ? Quantities{} : it->second;
+// Packing and free quantities of one item of the invoice: sold (rate type 0), or returned by
+// uncancelled documents other than `documentId` (rate type 1). Asked per item, so that the
+// returned rows are found through the item's index; prepared once and bound, since a return
+// asks twice for each of its items.
+Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId,
+                          bool returned, int64_t documentId) {
+    static const std::string kReturned =
+        "select coalesce(sum(d.idpquantity),0), coalesce(sum(d.idFreeQuantity),0) from "
+        "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity = ? and "
+        "d.idShopId = ? and d.idratetype = 1 and d.iditemid = ? and h.ihInvoiceId = "
+        "d.idInvoiceId and h.ihShopId = d.idShopId and h.ihcancelled = 0 and d.idInvoiceId <> ?";
+    static const std::string kSold =
+        "select coalesce(sum(idpquantity),0), coalesce(sum(idFreeQuantity),0) from "
+        "losSIQuotationDetail where idInvoiceId = ? and idShopId = ? and idratetype = 0 and "
+        "iditemid = ?";
+    const std::string& sql = returned ? kReturned : kSold;
+    auto st = ctx.adocon->prepareNative(sql, sql);
+    st->bind(1, Variant(static_cast<long long>(invoiceId)));
+    st->bind(2, Variant(ctx.intShopID));
+    st->bind(3, Variant(static_cast<long long>(itemId)));
+    if (returned) st->bind(4, Variant(static_cast<long long>(documentId)));
+    Quantities q;
+    if (st->step())
+        q = {numberOf(st->value(0, st->columnKind(0))), numberOf(st->value(1, st->columnKind(1)))};
+    return q;
 }
 
 }  // namespace
@@ -118,16 +110,10 @@ Refusal returnAfterDespatchRefusal(const CallerContext& ctx, int64_t documentId,
         if (!s.found || !s.finished || s.proforma || s.despatchedLines == 0)
             return invoiceChanged(s, invoice);
     }
-    std::map<int64_t, std::pair<ItemQuantities, ItemQuantities>> read;  // sold, others
     for (const auto& [key, mine] : returning) {
         const auto [invoice, item] = key;
-        auto at = read.find(invoice);
-        if (at == read.end())
-            at = read.emplace(invoice, std::pair{itemQuantities(ctx, invoice, false, documentId),
-                                                 itemQuantities(ctx, invoice, true, documentId)})
-                     .first;
-        const Quantities sold = quantitiesOf(at->second.first, item);
-        const Quantities others = quantitiesOf(at->second.second, item);
+        const Quantities sold = itemQuantities(ctx, invoice, item, false, documentId);
+        const Quantities others = itemQuantities(ctx, invoice, item, true, documentId);
         if (others.packs + mine.packs > sold.packs + kQuantityTolerance) return kOverReturned;
         if (others.free + mine.free > sold.free + kQuantityTolerance) return kOverReturnedFree;
     }
