@@ -269,8 +269,8 @@ void BM_Save200LinesThroughOkVsRawInserts(benchmark::State& state) {
     state.counters["raw_cpu_ms"] = rawCpu / n * 1000;
     state.counters["ok_cpu_ms"] = oursCpu / n * 1000;
     state.counters["cpu_ratio"] = oursCpu / rawCpu;
-    std::printf("ratio save 200 lines through OK %.2fx (processor time %.2fx)\n", ours / raw,
-                oursCpu / rawCpu);
+    std::printf("ratio save 200 lines through OK %.2fx (processor time %.2fx; aim near 1.24x)\n",
+                ours / raw, oursCpu / rawCpu);
 }
 BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
     ->UseManualTime()
