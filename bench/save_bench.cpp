@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -134,7 +135,23 @@ void okAction(siq::editor::frmINV& form) {
     if (siq::forms::findLoaded("frmINV")) std::fprintf(stderr, "the save did not close\n");
 }
 
-int64_t rawNextId = 1000000;
+// A failed raw insert would make the reference do less than the save: reported.
+void step(sqlite3_stmt* st) {
+    if (sqlite3_step(st) != SQLITE_DONE)
+        std::fprintf(stderr, "raw: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
+}
+
+// The id the next save takes, as the component picks it (the shop's highest plus one), read
+// before the timed part: both sides then add their rows at the end of the same indexes.
+int64_t nextInvoiceId() {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(ws().raw, "select max(ihInvoiceId) + 1 from losSIQuotationHeader", -1, &st,
+                       nullptr);
+    sqlite3_step(st);
+    const int64_t id = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return id;
+}
 
 void exec(const char* sql) {
     char* error = nullptr;
@@ -144,10 +161,10 @@ void exec(const char* sql) {
     }
 }
 
-// The same rows the OK action stores, inserted with prepared statements in one transaction.
-void rawSave() {
+// The same rows the OK action stores (header, lines, charge, audit entry, save key), inserted
+// with prepared statements in one transaction.
+void rawSave(int64_t id) {
     sqlite3* raw = ws().raw;
-    const int64_t id = ++rawNextId;
     exec("BEGIN IMMEDIATE");
     sqlite3_stmt* h = nullptr;
     sqlite3_prepare_v2(
@@ -166,7 +183,7 @@ void rawSave() {
     sqlite3_bind_int64(h, 1, id);
     const std::string number = "RAW" + std::to_string(id);
     sqlite3_bind_text(h, 2, number.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(h);
+    step(h);
     sqlite3_finalize(h);
     sqlite3_stmt* d = nullptr;
     sqlite3_prepare_v2(
@@ -181,7 +198,7 @@ void rawSave() {
     for (int i = 0; i < kLines; ++i) {
         sqlite3_bind_int64(d, 1, id);
         sqlite3_bind_int64(d, 2, itemOf(i));
-        sqlite3_step(d);
+        step(d);
         sqlite3_reset(d);
     }
     sqlite3_finalize(d);
@@ -191,27 +208,69 @@ void rawSave() {
                        "ioAmount, ioCompanyId) values (1, ?, 14, 'Delivery', '12.5000', 1)",
                        -1, &o, nullptr);
     sqlite3_bind_int64(o, 1, id);
-    sqlite3_step(o);
+    step(o);
     sqlite3_finalize(o);
+    // The two rows every OK adds besides the document: its audit entry and its save key.
+    sqlite3_stmt* a = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "insert into sysUserAudit (uaTime, uaLoggedTime, uaShopId, uaUserId, "
+                       "uaInterfaceId, uaFormName, uaDocumentId, uaDocumentNo, uaAction, uaMode) "
+                       "values ('2026-12-13 10:00:00', '2026-12-13 09:00:00', 1, 1, 5010, "
+                       "'frmINV', ?, ?, 'N', 'N')",
+                       -1, &a, nullptr);
+    sqlite3_bind_int64(a, 1, id);
+    sqlite3_bind_text(a, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+    step(a);
+    sqlite3_finalize(a);
+    sqlite3_stmt* k = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "insert into losSaveKey (skShopId, skKey, skInvoiceId, skSavedTime) "
+                       "values (1, ?, ?, '2026-12-13 10:00:00')",
+                       -1, &k, nullptr);
+    char key[33];
+    std::snprintf(key, sizeof key, "%032llx", static_cast<unsigned long long>(id));
+    sqlite3_bind_text(k, 1, key, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(k, 2, id);
+    step(k);
+    sqlite3_finalize(k);
     exec("COMMIT");
+}
+
+// This thread's processor time in seconds: on a machine shared with other work it shows the
+// work done apart from the waits for the disk and for the processor.
+double threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_Save200LinesThroughOkVsRawInserts(benchmark::State& state) {
     ws();
-    double raw = 0, ours = 0;
+    double raw = 0, ours = 0, rawCpu = 0, oursCpu = 0;
     for (auto _ : state) {
         auto& form = filledEditor();
+        const int64_t rawId = nextInvoiceId();
         auto t0 = Clock::now();
-        rawSave();
+        const double c0 = threadCpu();
+        rawSave(rawId);
         auto t1 = Clock::now();
+        const double c1 = threadCpu();
         okAction(form);
         auto t2 = Clock::now();
+        const double c2 = threadCpu();
         raw += std::chrono::duration<double>(t1 - t0).count();
         ours += std::chrono::duration<double>(t2 - t1).count();
+        rawCpu += c1 - c0;
+        oursCpu += c2 - c1;
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     timesPerRun(state, raw, ours, "ok_ms");
-    std::printf("ratio save 200 lines through OK %.2fx\n", ours / raw);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_cpu_ms"] = rawCpu / n * 1000;
+    state.counters["ok_cpu_ms"] = oursCpu / n * 1000;
+    state.counters["cpu_ratio"] = oursCpu / rawCpu;
+    std::printf("ratio save 200 lines through OK %.2fx (processor time %.2fx; aim near 1.24x)\n",
+                ours / raw, oursCpu / rawCpu);
 }
 BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
     ->UseManualTime()

@@ -20,8 +20,10 @@ void writeOtherCharges(const CallerContext& ctx, int64_t invoiceId, bool existin
                             std::to_string(invoiceId) + " and ioShopId=" + shop);
     }
     auto rs = std::make_shared<ado::Recordset>();
-    rs->Open("select * from losSpecialOC where ioShopId=" + shop, ctx.adocon, ado::adOpenKeyset,
-             ado::adLockBatchOptimistic);
+    // Opened empty: only new rows are added, and every stored charge of the shop read here
+    // made each save slower as the shop grew.
+    rs->Open("select * from losSpecialOC where ioShopId=" + shop + " and 1 = 2", ctx.adocon,
+             ado::adOpenKeyset, ado::adLockBatchOptimistic);
     for (int i = 1; i <= lvwOthers.ListItems.Count(); ++i) {
         const ChargeLine line(lvwOthers.ListItems.Item(i));
         rs->AddNew();

@@ -24,7 +24,7 @@ void frmINV::cmdOk_Click() {
         }
         printing::CashDrawerCheck(*this);
         auto& conn = *callerContext().adocon;
-        const std::string key = saveKeeper_.keyFor(DocumentAsShown());
+        const std::string key = saveKeeper_.keyFor([&] { return DocumentAsShown(); });
         ensureSaveKeyTable(conn);
         conn.BeginTrans();
         int64_t invoiceId = 0;
@@ -55,7 +55,9 @@ void frmINV::cmdOk_Click() {
             }
         } catch (...) {
             // Nothing of the document stays and nothing is printed; the screen keeps its
-            // values so that OK can be pressed again.
+            // values so that OK can be pressed again. A COMMIT whose answer was lost may have
+            // stored it all the same: OK again on this very document looks for its key.
+            saveKeeper_.keep(DocumentAsShown());
             if (conn.inTransaction()) conn.RollbackTrans();
             forms::setScreenPointer(forms::vbDefault);
             throw;
@@ -75,13 +77,22 @@ void frmINV::cmdOk_Click() {
 
 // Every value the clerk can change before OK, with every cell of the lists.
 std::string frmINV::DocumentAsShown() const {
+    // Appended in place into one buffer: a temporary text per cell, and the buffer growing
+    // copy by copy, made this a good part of the save.
     std::string text;
+    size_t cells = 0;
+    for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
+        if (list->ListItems.Count() > 0)
+            cells += static_cast<size_t>(list->ListItems.Count()) *
+                     static_cast<size_t>(list->ListItems.Item(1).subItemCount() + 1);
+    text.reserve(1024 + cells * 8);
     for (const auto& [control, value] : suite::takeSnapshot(*this))
-        text += control + '=' + value + '\n';
+        text.append(control).append(1, '=').append(value).append(1, '\n');
     for (const forms::ListView* list : {&lvwBillItems, &lvwOthers, &lvwAll})
         for (int i = 1; i <= list->ListItems.Count(); ++i) {
             const forms::ListItem& item = list->ListItems.Item(i);
-            for (int c = 0; c <= item.subItemCount(); ++c) text += item.column(c) + '\t';
+            for (int c = 0; c <= item.subItemCount(); ++c)
+                text.append(item.column(c)).append(1, '\t');
             text += '\n';
         }
     return text;

@@ -9,6 +9,7 @@
 #include "common/rows/bill_line.h"
 #include "editor/save_rechecks.h"
 #include "editor/save_rechecks_internal.h"
+#include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/sql_quote.h"
@@ -62,26 +63,29 @@ struct Quantities {
 };
 
 // Packing and free quantities of one item of the invoice: sold (rate type 0), or returned by
-// uncancelled documents other than `documentId` (rate type 1).
+// uncancelled documents other than `documentId` (rate type 1). Asked per item, so that the
+// returned rows are found through the item's index; prepared once and bound, since a return
+// asks twice for each of its items.
 Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId,
                           bool returned, int64_t documentId) {
-    const std::string shop = sqlNumber(ctx.intShopID);
-    const std::string sql =
-        returned ? "select isnull(sum(d.idpquantity),0), isnull(sum(d.idFreeQuantity),0) from "
-                   "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity=" +
-                       sqlNumber(invoiceId) + " and d.idShopId=" + shop +
-                       " and d.idratetype=1 and d.iditemid=" + sqlNumber(itemId) +
-                       " and h.ihInvoiceId=d.idInvoiceId and h.ihShopId=d.idShopId and "
-                       "h.ihcancelled=0 and d.idInvoiceId<>" +
-                       sqlNumber(documentId)
-                 : "select isnull(sum(idpquantity),0), isnull(sum(idFreeQuantity),0) from "
-                   "losSIQuotationDetail where idInvoiceId=" +
-                       sqlNumber(invoiceId) + " and idShopId=" + shop +
-                       " and idratetype=0 and iditemid=" + sqlNumber(itemId);
-    auto rs = run(ctx, sql);
+    static const std::string kReturned =
+        "select coalesce(sum(d.idpquantity),0), coalesce(sum(d.idFreeQuantity),0) from "
+        "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity = ? and "
+        "d.idShopId = ? and d.idratetype = 1 and d.iditemid = ? and h.ihInvoiceId = "
+        "d.idInvoiceId and h.ihShopId = d.idShopId and h.ihcancelled = 0 and d.idInvoiceId <> ?";
+    static const std::string kSold =
+        "select coalesce(sum(idpquantity),0), coalesce(sum(idFreeQuantity),0) from "
+        "losSIQuotationDetail where idInvoiceId = ? and idShopId = ? and idratetype = 0 and "
+        "iditemid = ?";
+    const std::string& sql = returned ? kReturned : kSold;
+    auto st = ctx.adocon->prepareNative(sql, sql);
+    st->bind(1, Variant(static_cast<long long>(invoiceId)));
+    st->bind(2, Variant(ctx.intShopID));
+    st->bind(3, Variant(static_cast<long long>(itemId)));
+    if (returned) st->bind(4, Variant(static_cast<long long>(documentId)));
     Quantities q;
-    if (!rs->Eof()) q = {numberOf(rs->Fields(0).Value()), numberOf(rs->Fields(1).Value())};
-    rs->Close();
+    if (st->step())
+        q = {numberOf(st->value(0, st->columnKind(0))), numberOf(st->value(1, st->columnKind(1)))};
     return q;
 }
 

@@ -4,9 +4,8 @@
 
 #include "common/caller_context.h"
 #include "common/hex_text.h"
+#include "platform/ado/backend.h"
 #include "platform/ado/connection.h"
-#include "platform/ado/recordset.h"
-#include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
 
 namespace siq::editor {
@@ -22,10 +21,10 @@ constexpr const char* kCreateTable =
 
 }  // namespace
 
-const std::string& SaveKeeper::keyFor(const std::string& document) {
-    if (key_.empty() || document != document_) {
+const std::string& SaveKeeper::keyFor(const std::function<std::string()>& documentNow) {
+    if (!kept_ || documentNow() != document_) {
+        forget();
         key_ = newSaveKey();
-        document_ = document;
     }
     return key_;
 }
@@ -49,26 +48,33 @@ void ensureSaveKeyTable(ado::Connection& conn) {
     }
 }
 
+// Both statements are plain SQL both databases read alike, prepared once per connection and
+// bound per save: a key spelled into the text made every save compile them anew.
 std::optional<SavedDocument> documentSavedUnder(const CallerContext& ctx, const std::string& key) {
-    const std::string shop = ado::sqlNumber(ctx.intShopID);
-    auto rs = ctx.adocon->Execute(
+    static const std::string kLookup =
         "select k.skInvoiceId, h.ihInvoiceNo from losSaveKey k left join losSIQuotationHeader h "
-        "on h.ihShopId = k.skShopId and h.ihInvoiceId = k.skInvoiceId where k.skShopId = " +
-        shop + " and k.skKey = " + ado::sqlText(key));
-    if (rs->Eof()) return std::nullopt;
+        "on h.ihShopId = k.skShopId and h.ihInvoiceId = k.skInvoiceId "
+        "where k.skShopId = ? and k.skKey = ?";
+    auto st = ctx.adocon->prepareNative(kLookup, kLookup);
+    st->bind(1, Variant(ctx.intShopID));
+    st->bind(2, Variant(key));
+    if (!st->step()) return std::nullopt;
     SavedDocument saved;
-    saved.invoiceId = rs->Fields(0).Value().toInt();
-    const Variant number = rs->Fields(1).Value();
+    saved.invoiceId = st->value(0, ado::ColumnKind::Plain).toInt();
+    const Variant number = st->value(1, ado::ColumnKind::Plain);
     if (!number.isNull()) saved.invoiceNo = number.toString();
     return saved;
 }
 
 void recordSaveKey(const CallerContext& ctx, const std::string& key, int64_t invoiceId) {
-    ctx.adocon->Execute(
+    static const std::string kInsert =
         "insert into losSaveKey (skShopId, skKey, skInvoiceId, skSavedTime) "
-        "values (" +
-        ado::sqlNumber(ctx.intShopID) + ", " + ado::sqlText(key) + ", " +
-        ado::sqlNumber(invoiceId) + ", getdate())");
+        "values (?, ?, ?, sqlserver_getdate())";
+    auto st = ctx.adocon->prepareNative(kInsert, kInsert);
+    st->bind(1, Variant(ctx.intShopID));
+    st->bind(2, Variant(key));
+    st->bind(3, Variant(static_cast<long long>(invoiceId)));
+    st->step();
 }
 
 }  // namespace siq::editor

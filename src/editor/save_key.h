@@ -3,6 +3,7 @@
 // (losSaveKey), so that a till that lost the answer to its COMMIT can tell, when OK is pressed
 // again, that the document is stored already and must not be written twice.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,17 +17,22 @@ class Connection;
 
 namespace siq::editor {
 
-// One key per document as the clerk left it: the same key while the document stays as it was
-// when the key was made, a new one once it changed.
+// One key per document as the clerk left it: a new key for each OK, except that a save which
+// failed after it may have been stored keeps its key for the next OK while the document stays
+// as it was then. The document's text is made only on those paths, not on every save.
 class SaveKeeper {
   public:
-    // `document`: everything the save would write, as text.
-    const std::string& keyFor(const std::string& document);
+    // `documentNow`: everything the save would write, as text; called only while a key is kept.
+    const std::string& keyFor(const std::function<std::string()>& documentNow);
+    // The save with the current key failed and may have been stored: the key stays with
+    // `document`, the document as it stands.
+    void keep(std::string document) { document_ = std::move(document), kept_ = true; }
     // The save went through: the next one makes a new key.
-    void forget() { key_.clear(), document_.clear(); }
+    void forget() { key_.clear(), document_.clear(), kept_ = false; }
 
   private:
     std::string key_, document_;
+    bool kept_ = false;
 };
 
 // 128 random bits as 32 lower-case hex digits.

@@ -23,6 +23,7 @@ namespace {
 
 using ado::sqlNumber;
 
+// For new rows only: `sql` selects no stored row (reading them made saves grow with the shop).
 std::shared_ptr<ado::Recordset> openForInsert(const CallerContext& ctx, const std::string& sql) {
     auto rs = std::make_shared<ado::Recordset>();
     rs->Open(sql, ctx.adocon, ado::adOpenKeyset, ado::adLockBatchOptimistic);
@@ -70,7 +71,7 @@ void SaveReturnExpiries(const CallerContext& ctx, int64_t documentId,
                         std::string(" WHERE eadinterfaceid = ") + interfaceId +
                         " AND eadShopId = " + shop +
                         " AND eadtransactionid = " + sqlNumber(documentId));
-    auto rs = openForInsert(ctx, "SELECT * FROM losexpiryarrivalDetails");
+    auto rs = openForInsert(ctx, "SELECT * FROM losexpiryarrivalDetails WHERE 1 = 2");
     for (int row = 1; row < flxexpiry.Rows(); ++row) {
         const ExpiryRow e(grid(flxexpiry), row);
         rs->AddNew();
@@ -95,7 +96,7 @@ void SaveReturnLocations(const CallerContext& ctx, int64_t documentId,
                         std::string(" WHERE ladInterfaceId = ") + sqlNumber(ctx.intinterfaceid) +
                         " AND ladShopId = " + sqlNumber(ctx.intShopID) +
                         " AND ladTransId = " + sqlNumber(documentId));
-    auto rs = openForInsert(ctx, "SELECT * FROM losLocationArrivalDetails");
+    auto rs = openForInsert(ctx, "SELECT * FROM losLocationArrivalDetails WHERE 1 = 2");
     for (int row = 1; row < flxLocations.Rows(); ++row) {
         const LocationRow l(grid(flxLocations), row);
         rs->AddNew();
