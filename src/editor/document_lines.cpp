@@ -194,6 +194,7 @@ void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
 void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
                         PackingTexts texts) {
     if (rows.Eof()) return;
+    const forms::ListView::HeldNotices oneNotice(lvwBillItems);
     const DetailColumns columns(rows);
     std::vector<PendingTexts> lines;
     for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, columns));

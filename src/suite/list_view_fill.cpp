@@ -67,6 +67,7 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
     if (fields.empty()) fields = "1";
 
     auto rs = conn.Execute(selectText(fields, source, condition));
+    const forms::ListView::HeldNotices oneNotice(list);
     list.ListItems.Clear();
     if (!rs || rs->State() != 1) return;
     int row = 0;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -55,7 +57,7 @@ struct ListSubItem {
 
 class ListItem : public DispatchObject {
   public:
-    ListItem();
+    ListItem();  // its late-bound members are added when first looked up
     ListItem(const ListItem&) = delete;
     ListItem& operator=(const ListItem&) = delete;
     int Index() const { return index_; }  // 1-based; 0 once removed
@@ -95,6 +97,7 @@ class ListItem : public DispatchObject {
   private:
     friend class ListItemCollection;
     friend class ListView;
+    void addMembers() override;
     ListView* list_ = nullptr;
     int index_ = 0;
     std::string key_, text_, toolTipText_, tag_;
@@ -142,8 +145,17 @@ class ListItemCollection : public DispatchObject {
 
   private:
     friend class ListView;
+    friend class ListItem;
+    // Keys are looked up by name on every add: a scan would make filling a list quadratic.
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
     ListView& list_;
     std::vector<std::shared_ptr<ListItem>> items_;
+    std::unordered_map<std::string, ListItem*, KeyHash, std::equal_to<>> byKey_;
+    // Gives `item` a new key, refusing one another item has.
+    void rekey(ListItem& item, std::string key);
+    [[noreturn]] static void refuseDuplicateKey(const std::string& source);
     void renumber(size_t from);
     ListItem& byVariant(const Variant& v) const;
 };
@@ -195,10 +207,25 @@ class ListView : public Control {
 
     // Used by the collections: an item or column was added, removed or changed.
     void itemRemoved(ListItem* item);
-    void itemsChanged() { notify("ListItems"); }
+    void itemsChanged();
     void sortNow();
 
+    // While one lives, the list's change notices wait: a fill that writes thousands of cells
+    // sends one when the last one ends.
+    class HeldNotices {
+      public:
+        explicit HeldNotices(ListView& list) : list_(list) { ++list_.noticesHeld_; }
+        ~HeldNotices();
+        HeldNotices(const HeldNotices&) = delete;
+        HeldNotices& operator=(const HeldNotices&) = delete;
+
+      private:
+        ListView& list_;
+    };
+
   private:
+    int noticesHeld_ = 0;
+    bool noticeDue_ = false;
     ListItem* selected_ = nullptr;
     bool hideSelection_ = true;
     bool fullRowSelect_ = false;
