@@ -101,6 +101,30 @@ TEST(ListView, KeysStayUniqueAndFreedKeysCanBeTakenAgain) {
     EXPECT_EQ(items.Item("c").Index(), 3);
 }
 
+// A fill that holds the notices tells the desktop once, when the outermost hold ends, and only
+// when something changed.
+TEST(ListView, HeldNoticesGoOutOnceWhenTheFillEnds) {
+    ListForm f;
+    int listNotices = 0;
+    f.lvw.propertyChanged = [&](Control&, std::string_view property) {
+        if (property == "ListItems") ++listNotices;
+    };
+    {
+        const ListView::HeldNotices outer(f.lvw);
+        {
+            const ListView::HeldNotices inner(f.lvw);
+            for (int i = 0; i < 3; ++i) f.lvw.ListItems.Add(-1, "", "x").setSubItems(2, "y");
+        }
+        f.lvw.ListItems.Remove(1);
+        EXPECT_EQ(listNotices, 0);
+    }
+    EXPECT_EQ(listNotices, 1);
+    { const ListView::HeldNotices nothingChanged(f.lvw); }
+    EXPECT_EQ(listNotices, 1);
+    f.lvw.ListItems.Item(1).setText("z");
+    EXPECT_EQ(listNotices, 2);
+}
+
 TEST(ListView, SelectedItemFollowsAddAndRemove) {
     ListForm f;
     ListView& l = f.lvw;
