@@ -8,6 +8,7 @@
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
+#include "editor/loaded_version.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
@@ -192,12 +193,15 @@ void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
 }  // namespace
 
 void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
-                        PackingTexts texts) {
+                        PackingTexts texts, LoadedVersion* version) {
     if (rows.Eof()) return;
     const forms::ListView::HeldNotices oneNotice(lvwBillItems);
     const DetailColumns columns(rows);
     std::vector<PendingTexts> lines;
-    for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, columns));
+    for (; !rows.Eof(); rows.MoveNext()) {
+        lines.push_back(addNumbers(lvwBillItems, columns));
+        if (version) version->addLine(rows);
+    }
     lookUpTexts(conn, lvwBillItems, lines, texts);
 }
 
