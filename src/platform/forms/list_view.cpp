@@ -28,7 +28,7 @@ class SubItemRef : public DispatchObject {
     SubItemRef(std::shared_ptr<ListItem> item, int index)
         : DispatchObject("ListSubItem"), item_(std::move(item)), index_(index) {
         addProperty(
-            "Text", [this] { return Variant(read().Text); },
+            "Text", [this] { return Variant(item_->SubItems(index_)); },
             [this](const Variant& v) { item_->setSubItems(index_, v.toString()); });
         addProperty(
             "ToolTipText", [this] { return Variant(read().ToolTipText); },
@@ -116,18 +116,26 @@ void ListItem::setKey(std::string key) {
 
 const std::string& ListItem::SubItems(int index) const {
     if (index < 1) outOfBounds(typeName());
-    return index <= subItemCount() ? subItems_[index - 1].Text : kEmpty;
+    return index <= subItemCount() ? subTexts_[index - 1] : kEmpty;
 }
 
 void ListItem::setSubItems(int index, std::string text) {
-    ListSubItems(index).Text = std::move(text);
+    if (index < 1) outOfBounds(typeName());
+    if (index > subItemCount()) subTexts_.resize(index);
+    subTexts_[index - 1] = std::move(text);
+    if (list_) list_->itemsChanged();
 }
 
 ListSubItem& ListItem::ListSubItems(int index) {
     if (index < 1) outOfBounds(typeName());
-    if (index > subItemCount()) subItems_.resize(index);
+    if (index > subItemCount()) subTexts_.resize(index);
     if (list_) list_->itemsChanged();
-    return subItems_[index - 1];
+    return subLooks_[index];
+}
+
+const ListSubItem* ListItem::subItem(int index) const {
+    auto found = subLooks_.find(index);
+    return found == subLooks_.end() ? nullptr : &found->second;
 }
 
 bool ListItem::Selected() const {

@@ -10,6 +10,7 @@
 // SelectedItem, and on an item Index, Key, Text, SubItems(i), ListSubItems(i).Text/.ToolTipText,
 // Selected, ToolTipText, Tag.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +48,9 @@ class ColumnHeader : public DispatchObject {
     int alignment_ = 0;
 };
 
+// What a sub-item may show besides its text. Few have any: items keep these apart from their
+// texts, only for the sub-items that were given one.
 struct ListSubItem {
-    std::string Text;
     std::string ToolTipText;
     std::string Tag;
     int ForeColor = -1;  // -1: the list's colour
@@ -68,15 +70,14 @@ class ListItem : public DispatchObject {
     // Sub-items are 1-based; reading one never written gives "".
     const std::string& SubItems(int index) const;
     void setSubItems(int index, std::string text);
-    // Created on first use; taking it for writing counts as a change of the item.
+    // Its tip, tag, colour and boldness. Created on first use (with the sub-items up to it);
+    // taking it for writing counts as a change of the item.
     ListSubItem& ListSubItems(int index);
-    // For reading: nullptr when never written.
-    const ListSubItem* subItem(int index) const {
-        return index >= 1 && index <= subItemCount() ? &subItems_[index - 1] : nullptr;
-    }
-    int subItemCount() const { return static_cast<int>(subItems_.size()); }
+    // For reading: nullptr when none was taken.
+    const ListSubItem* subItem(int index) const;
+    int subItemCount() const { return static_cast<int>(subTexts_.size()); }
     // Room for the sub-items a row class is about to write, so they are not moved as it goes.
-    void reserveSubItems(int count) { subItems_.reserve(static_cast<size_t>(count)); }
+    void reserveSubItems(int count) { subTexts_.reserve(static_cast<size_t>(count)); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event
     const std::string& ToolTipText() const { return toolTipText_; }
@@ -101,7 +102,8 @@ class ListItem : public DispatchObject {
     ListView* list_ = nullptr;
     int index_ = 0;
     std::string key_, text_, toolTipText_, tag_;
-    std::vector<ListSubItem> subItems_;  // [0] is sub-item 1
+    std::vector<std::string> subTexts_;    // [0] is sub-item 1
+    std::map<int, ListSubItem> subLooks_;  // by sub-item index
     bool checked_ = false;
     int foreColor_ = -1;
     bool bold_ = false;
