@@ -1,5 +1,6 @@
 #include "editor/document_lines.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,8 +24,13 @@ std::string text(const Variant& v) {
 }
 
 double number(const Variant& v) {
-    // A whole number reads back exactly; only a fraction goes through its text.
+    // A whole number reads back exactly (its text has every digit); only a fraction goes
+    // through its 15-digit text.
     if (v.type() == VarType::Int) return v.toDouble();
+    if (v.type() == VarType::Double) {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
+    }
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
 }
 
