@@ -1,5 +1,7 @@
 #include "editor/save_rechecks.h"
 
+#include <cstring>
+
 #include "common/caller_context.h"
 #include "common/number_reader.h"
 #include "editor/save_rechecks_internal.h"
@@ -40,12 +42,20 @@ void appendRows(std::string& out, const CallerContext& ctx, const std::string& s
 void appendVersionRow(std::string& out, ado::Recordset& row) {
     for (int i = 0; i < row.FieldCount(); ++i) {
         const Variant v = row.Fields(i).Value();
-        if (v.isNull())
+        if (v.isNull()) {
             out += '\x01';
-        else if (const std::string* text = v.asString())
+        } else if (const std::string* text = v.asString()) {
             out += *text;
-        else
+        } else if (v.type() == VarType::Double) {
+            // Its bits, marked: exact, and without formatting every decimal of every line.
+            const double d = v.toDouble();
+            char bits[sizeof d];
+            std::memcpy(bits, &d, sizeof d);
+            out += '\x02';
+            out.append(bits, sizeof bits);
+        } else {
             out += v.toString();
+        }
         out += '\x1f';
     }
     out += '\x1e';

@@ -206,6 +206,11 @@ TEST_F(DemoResaveTest, AChangeWhileTheDocumentLoadsIsRefusedAtOk) {
     const Case cases[] = {
         {"loiLocation", lineChange, lineUndo},  // the allocation list, after the item lines
         {"count(despatch)", lineChange, lineUndo},
+        {"count(despatch)",  // a price: a decimal column
+         "update losSIQuotationDetail set idUnitPrice = idUnitPrice + 1 where idShopId = 1 and "
+         "idInvoiceId = 2",
+         "update losSIQuotationDetail set idUnitPrice = idUnitPrice - 1 where idShopId = 1 and "
+         "idInvoiceId = 2"},
         {"from losSpecialOC where ioInvoiceID",  // the charges, read into their list next
          "insert into losSpecialOC (ioShopId, ioInvoiceId, ioAccID, ioDescription, ioAmount, "
          "ioCompanyId) values (1, 2, 14, 'other till', 12.5, 1)",
