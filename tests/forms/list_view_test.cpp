@@ -90,6 +90,7 @@ TEST(ListView, KeysStayUniqueAndFreedKeysCanBeTakenAgain) {
     items.Remove("a");
     EXPECT_EQ(errorOf([&] { items.Item("a"); }), 35601);
     items.Add(-1, "a", "A after removal");
+    const auto heldByAScript = items.shared(b);  // as late binding keeps a removed item
     items.Remove(b.Index());
     b.setKey("b2");  // a removed item's key no longer belongs to the list
     EXPECT_EQ(errorOf([&] { items.Item("c"); }), 35601);
