@@ -1,5 +1,6 @@
 #include "editor/document_lines.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "common/number_reader.h"
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
+#include "editor/loaded_version.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
@@ -22,8 +24,13 @@ std::string text(const Variant& v) {
 }
 
 double number(const Variant& v) {
-    // A whole number reads back exactly; only a fraction goes through its text.
+    // A whole number reads back exactly (its text has every digit); only a fraction goes
+    // through its 15-digit text.
     if (v.type() == VarType::Int) return v.toDouble();
+    if (v.type() == VarType::Double) {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
+    }
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
 }
 
@@ -192,11 +199,15 @@ void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
 }  // namespace
 
 void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
-                        PackingTexts texts) {
+                        PackingTexts texts, LoadedVersion* version) {
     if (rows.Eof()) return;
+    const forms::ListView::HeldNotices oneNotice(lvwBillItems);
     const DetailColumns columns(rows);
     std::vector<PendingTexts> lines;
-    for (; !rows.Eof(); rows.MoveNext()) lines.push_back(addNumbers(lvwBillItems, columns));
+    for (; !rows.Eof(); rows.MoveNext()) {
+        lines.push_back(addNumbers(lvwBillItems, columns));
+        if (version) version->addLine(rows);
+    }
     lookUpTexts(conn, lvwBillItems, lines, texts);
 }
 

@@ -13,6 +13,8 @@ class ListView;
 
 namespace siq::editor {
 
+class LoadedVersion;
+
 // Which texts a loaded item line shows for its packing and units: their names (opening a
 // document) or their codes (copying a proforma).
 enum class PackingTexts { Names, Codes };
@@ -20,9 +22,10 @@ enum class PackingTexts { Names, Codes };
 // Appends the detail rows from the recordset's position to its end to lvwBillItems, each keyed
 // by its item id, in the item list's layout; returned lines (idratetype 1) show their rate in
 // brackets. The item, packing and unit texts of all lines come from one statement per kind
-// of text on conn, so a long document opens in a handful of statements.
+// of text on conn, so a long document opens in a handful of statements. Each row also goes to
+// `version` when one is given.
 void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ado::Recordset& rows,
-                        PackingTexts texts);
+                        PackingTexts texts, LoadedVersion* version = nullptr);
 
 // Appends the losSpecialOC row at the recordset's position to lvwOthers.
 void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row);

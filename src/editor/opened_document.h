@@ -12,8 +12,8 @@ struct StoredHeader;
 
 class OpenedDocument : public ReturnDocument {
   public:
-    // The stored document's version, read before it is loaded: a change while it loads is
-    // caught by the save.
+    // The stored document's version as it was loaded (loaded_version.h): a change while it
+    // loads is caught by the save.
     virtual void setOpenedVersion(const OpenedVersion& version) = 0;
     // The header boxes as stored (header_record.h); the due date without its check.
     virtual void showStoredHeader(const StoredHeader& header) = 0;

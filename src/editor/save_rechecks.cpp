@@ -1,5 +1,7 @@
 #include "editor/save_rechecks.h"
 
+#include <cstring>
+
 #include "common/caller_context.h"
 #include "common/number_reader.h"
 #include "editor/save_rechecks_internal.h"
@@ -30,19 +32,34 @@ constexpr const char* kCancelChanged =
 
 void appendRows(std::string& out, const CallerContext& ctx, const std::string& sql) {
     auto rs = ctx.adocon->Execute(sql);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        for (int i = 0; i < rs->FieldCount(); ++i) {
-            const Variant v = rs->Fields(i).Value();
-            out += v.isNull() ? std::string("\x01") : v.toString();
-            out += '\x1f';
-        }
-        out += '\x1e';
-    }
+    for (; !rs->Eof(); rs->MoveNext()) appendVersionRow(out, *rs);
     rs->Close();
-    out += '\x1d';
+    out += kVersionPartEnd;
 }
 
 }  // namespace
+
+void appendVersionRow(std::string& out, ado::Recordset& row) {
+    for (int i = 0; i < row.FieldCount(); ++i) {
+        const Variant v = row.Fields(i).Value();
+        if (v.isNull()) {
+            out += '\x01';
+        } else if (const std::string* text = v.asString()) {
+            out += *text;
+        } else if (v.type() == VarType::Double) {
+            // Its bits, marked: exact, and without formatting every decimal of every line.
+            const double d = v.toDouble();
+            char bits[sizeof d];
+            std::memcpy(bits, &d, sizeof d);
+            out += '\x02';
+            out.append(bits, sizeof bits);
+        } else {
+            out += v.toString();
+        }
+        out += '\x1f';
+    }
+    out += '\x1e';
+}
 
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {
     const std::string shop = sqlNumber(ctx.intShopID);
@@ -69,20 +86,29 @@ HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {
     return s;
 }
 
-std::string documentVersion(const CallerContext& ctx, int64_t invoiceId) {
+std::string versionPart(const CallerContext& ctx, int64_t invoiceId, VersionPart part) {
     const std::string id = sqlNumber(invoiceId);
     const std::string shop = sqlNumber(ctx.intShopID);
     std::string out;
-    appendRows(
-        out, ctx,
-        "select * from losSIQuotationHeader where ihShopId=" + shop + " and ihInvoiceId=" + id);
-    appendRows(out, ctx,
-               "select * from losSIQuotationDetail where idShopId=" + shop +
-                   " and idInvoiceId=" + id + " order by idDetailId");
-    appendRows(out, ctx,
-               "select * from losSpecialOC where ioShopId=" + shop + " and ioInvoiceId=" + id +
-                   " order by ioAccID");
+    if (part == VersionPart::Header)
+        appendRows(
+            out, ctx,
+            "select * from losSIQuotationHeader where ihShopId=" + shop + " and ihInvoiceId=" + id);
+    else if (part == VersionPart::Lines)
+        appendRows(out, ctx,
+                   "select * from losSIQuotationDetail where idShopId=" + shop +
+                       " and idInvoiceId=" + id + " order by idDetailId");
+    else
+        appendRows(out, ctx,
+                   "select * from losSpecialOC where ioShopId=" + shop + " and ioInvoiceId=" + id +
+                       " order by ioAccID");
     return out;
+}
+
+std::string documentVersion(const CallerContext& ctx, int64_t invoiceId) {
+    return versionPart(ctx, invoiceId, VersionPart::Header) +
+           versionPart(ctx, invoiceId, VersionPart::Lines) +
+           versionPart(ctx, invoiceId, VersionPart::Charges);
 }
 
 OpenedVersion openedVersionOf(const CallerContext& ctx, int64_t invoiceId) {

@@ -8,6 +8,9 @@
 namespace siq {
 struct CallerContext;
 }
+namespace siq::ado {
+class Recordset;
+}
 
 namespace siq::editor {
 
@@ -20,5 +23,13 @@ struct HeaderState {
 
 // The document's header flags and the count of its despatched and waiting sold lines.
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId);
+
+// documentVersion is its header's rows, then its lines' in detail-id order, then its charges':
+// each row's texts from appendVersionRow, each part ended by kVersionPartEnd.
+enum class VersionPart { Header, Lines, Charges };
+constexpr char kVersionPartEnd = '\x1d';
+std::string versionPart(const CallerContext& ctx, int64_t invoiceId, VersionPart part);
+// Appends the texts of the row at the recordset's position.
+void appendVersionRow(std::string& out, ado::Recordset& row);
 
 }  // namespace siq::editor

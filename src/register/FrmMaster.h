@@ -13,8 +13,9 @@
 #include "suite/common_gen.h"
 
 namespace siq::editor {
+class LoadedVersion;
 class OpenedDocument;
-}
+}  // namespace siq::editor
 
 namespace siq::reg {
 
@@ -72,8 +73,10 @@ class FrmMaster : public forms::Form, public RegisterRowsLink {
     void cmdnew_Click();
     // Edit (register_edit.cpp)
     void CmdEdit_Click();
-    void FillEditorHeader(editor::OpenedDocument& ed, const std::string& id);
-    void PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id);
+    void FillEditorHeader(editor::OpenedDocument& ed, const std::string& id,
+                          editor::LoadedVersion& version);
+    void PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id,
+                             editor::LoadedVersion& version);
     void PopulateOtherDetails(editor::OpenedDocument& ed, const std::string& id);
     void PopulateLocations(editor::OpenedDocument& ed, const std::string& id);
     void PopulateExpiries(editor::OpenedDocument& ed, const std::string& id);

@@ -10,6 +10,7 @@
 #include "common/screen_aids.h"
 #include "editor/document_lines.h"
 #include "editor/header_record.h"
+#include "editor/loaded_version.h"
 #include "editor/opened_document.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -49,9 +50,10 @@ void FrmMaster::CmdEdit_Click() {
         forms::Form& editorForm = forms::byName("frmINV");
         const auto keep = editorForm.keepAlive();
         auto& editor = dynamic_cast<editor::OpenedDocument&>(editorForm);
-        // Read before the document is loaded: a change while it loads is caught by the save.
+        // Header and charges read before the document is loaded, its lines as they are
+        // loaded: a change while it loads is caught by the save.
         const auto invoiceId = static_cast<int64_t>(val(id));
-        editor.setOpenedVersion(editor::openedVersionOf(callerContext(), invoiceId));
+        editor::LoadedVersion version(callerContext(), invoiceId);
         objDB_->setTableName("losSIQuotationHeader");
         if (val(objDB_
                     ->returnField("ihInvoiced", " ihInvoiceId =" + id + " and ihShopID=" +
@@ -60,7 +62,8 @@ void FrmMaster::CmdEdit_Click() {
             inform("Entry already processed,Can't Edit");
             editor.openReadOnly("processed");
         }
-        FillEditorHeader(editor, id);
+        FillEditorHeader(editor, id, version);
+        editor.setOpenedVersion(version.opened());
         // Nothing can be changed: the keys go to Cancel, not to a box that takes no edit.
         if (!editor.maySave()) editor.focusCancel();
         editorForm.Show(forms::vbModal);
@@ -69,14 +72,15 @@ void FrmMaster::CmdEdit_Click() {
     forms::setScreenPointer(forms::vbDefault);
 }
 
-void FrmMaster::FillEditorHeader(editor::OpenedDocument& ed, const std::string& id) {
+void FrmMaster::FillEditorHeader(editor::OpenedDocument& ed, const std::string& id,
+                                 editor::LoadedVersion& version) {
     auto& ctx = callerContext();
     const std::optional<editor::StoredHeader> header =
         editor::readHeader(ctx, static_cast<int64_t>(val(id)));
     if (!header) return;
     ed.showStoredHeader(*header);
 
-    PopulateItemDetails(ed, id);
+    PopulateItemDetails(ed, id, version);
     PopulateOtherDetails(ed, id);
     ed.refreshTotals();
     ed.refreshChargeTotal();
@@ -107,7 +111,16 @@ void FrmMaster::FillEditorHeader(editor::OpenedDocument& ed, const std::string& 
     if (!readOnly.empty() && ed.maySave()) ed.openReadOnly(readOnly);
 }
 
-void FrmMaster::PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id) {
+void FrmMaster::PopulateItemDetails(editor::OpenedDocument& ed, const std::string& id,
+                                    editor::LoadedVersion& version) {
+    // The item lines first: the version takes its lines from this, the first read of them.
+    auto rs = callerContext().adocon->Execute(
+        "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" + id +
+        "' and idshopid=" + shopId() + " order by iditemid ");
+    ed.itemLines().ListItems.Clear();
+    editor::addStoredItemLines(*callerContext().adocon, ed.itemLines(), *rs,
+                               editor::PackingTexts::Names, &version);
+    rs->Close();
     objDB_->populateListView(
         ed.allocationLines(),
         "losSIQuotationDetail,(select min(sshipmentid) sshipmentid, min(sshipmentno) sshipmentno "
@@ -122,13 +135,6 @@ void FrmMaster::PopulateItemDetails(editor::OpenedDocument& ed, const std::strin
          "cast(cast(IDQuantity as decimal(18,3)) as varchar(20))",
          "cast(IDUnitPrice as varchar(24))", "cast(IDactualUnitPrice as varchar(24))",
          "ABS(idFreeQuantity)", "", "", "", ""});
-    auto rs = callerContext().adocon->Execute(
-        "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" + id +
-        "' and idshopid=" + shopId() + " order by iditemid ");
-    ed.itemLines().ListItems.Clear();
-    editor::addStoredItemLines(*callerContext().adocon, ed.itemLines(), *rs,
-                               editor::PackingTexts::Names);
-    rs->Close();
 }
 
 void FrmMaster::PopulateOtherDetails(editor::OpenedDocument& ed, const std::string& id) {

@@ -67,6 +67,7 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
     if (fields.empty()) fields = "1";
 
     auto rs = conn.Execute(selectText(fields, source, condition));
+    const forms::ListView::HeldNotices oneNotice(list);
     list.ListItems.Clear();
     if (!rs || rs->State() != 1) return;
     int row = 0;
@@ -80,6 +81,7 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
                 values[c] = std::to_string(row);
         }
         auto& item = list.ListItems.Add(-1, values[0] + "_" + std::to_string(row), values[0]);
+        item.reserveSubItems(static_cast<int>(plan.size()) - 1);
         for (size_t c = 1; c < plan.size(); ++c)
             if (plan[c].kind == ColumnKind::Selected || plan[c].kind == ColumnKind::Serial)
                 item.setSubItems(static_cast<int>(c), values[c]);

@@ -16,6 +16,7 @@
 #include "register/FrmMaster.h"
 #include "support/demo_database_for_test.h"
 #include "support/demo_workspace.h"
+#include "support/failing_backend.h"
 
 namespace siq::testing {
 namespace {
@@ -162,6 +163,77 @@ TEST_F(DemoResaveTest, EachDemoDocumentSavedUnchangedKeepsItsStoredColumns) {
     // SQ7 holds returned lines: a return, which the register does not list.
     EXPECT_EQ(notSaved, std::vector<std::string>{"1/7: (none)"});
     EXPECT_EQ(errorLog(), "");
+}
+
+// Forwards everything, and once, just before the first statement that contains `marker`,
+// runs `write` (another till's change).
+class WritesWhileLoading : public FailingBackend {
+  public:
+    WritesWhileLoading(std::unique_ptr<ado::Backend> real, std::string marker,
+                       std::function<void()> write)
+        : FailingBackend(std::move(real), nullptr),
+          marker_(std::move(marker)),
+          write_(std::move(write)) {}
+    std::unique_ptr<ado::Statement> prepare(const std::string& tsql) override {
+        if (!written_ && tsql.find(marker_) != std::string::npos) {
+            written_ = true;
+            write_();
+        }
+        return FailingBackend::prepare(tsql);
+    }
+    bool written() const { return written_; }
+
+  private:
+    std::string marker_;
+    std::function<void()> write_;
+    bool written_ = false;
+};
+
+// The version the save compares with covers the header and charges from before the load and
+// the lines from their first read on: another till's change at any later point of the load
+// makes OK refuse, whichever list showed it.
+TEST_F(DemoResaveTest, AChangeWhileTheDocumentLoadsIsRefusedAtOk) {
+    const std::string lineChange =
+        "update losSIQuotationDetail set idDescription = 'other till' where idShopId = 1 and "
+        "idInvoiceId = 2";
+    const std::string lineUndo =
+        "update losSIQuotationDetail set idDescription = '' where idShopId = 1 and "
+        "idInvoiceId = 2";
+    struct Case {
+        const char* moment;  // the first statement the change comes before
+        std::string change, undo;
+    };
+    const Case cases[] = {
+        {"loiLocation", lineChange, lineUndo},  // the allocation list, after the item lines
+        {"count(despatch)", lineChange, lineUndo},
+        {"count(despatch)",  // a price: a decimal column
+         "update losSIQuotationDetail set idUnitPrice = idUnitPrice + 1 where idShopId = 1 and "
+         "idInvoiceId = 2",
+         "update losSIQuotationDetail set idUnitPrice = idUnitPrice - 1 where idShopId = 1 and "
+         "idInvoiceId = 2"},
+        {"from losSpecialOC where ioInvoiceID",  // the charges, read into their list next
+         "insert into losSpecialOC (ioShopId, ioInvoiceId, ioAccID, ioDescription, ioAmount, "
+         "ioCompanyId) values (1, 2, 14, 'other till', 12.5, 1)",
+         "delete from losSpecialOC where ioShopId = 1 and ioInvoiceId = 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        WritesWhileLoading* hook = nullptr;
+        conn->wrapBackend([&](std::unique_ptr<ado::Backend> real) {
+            auto wrapped = std::make_unique<WritesWhileLoading>(std::move(real), c.moment,
+                                                                [&] { conn->Execute(c.change); });
+            hook = wrapped.get();
+            return wrapped;
+        });
+        host.clearBoxes();
+        EXPECT_FALSE(resave(1, 2));
+        EXPECT_TRUE(hook->written());
+        EXPECT_NE(lastMessage().find("changed at another till"), std::string::npos)
+            << lastMessage();
+        conn->Execute(c.undo);
+    }
+    host.clearBoxes();
+    EXPECT_TRUE(resave(1, 2)) << lastMessage();  // the document itself saves
 }
 
 }  // namespace

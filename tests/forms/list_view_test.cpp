@@ -1,6 +1,8 @@
 // The list view: columns, items with sub-items, removal and the selected item.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/automation/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
@@ -51,6 +53,77 @@ TEST(ListView, ColumnsItemsAndSubItems) {
     } catch (const AutomationError& e) {
         EXPECT_EQ(e.number(), 35600);
     }
+}
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Keys stay unique through every way an item gets, changes or loses one, and a freed key can
+// be taken again.
+TEST(ListView, KeysStayUniqueAndFreedKeysCanBeTakenAgain) {
+    ListForm f;
+    auto& items = f.lvw.ListItems;
+    ListItem& a = items.Add(-1, "a", "A");
+    ListItem& b = items.Add(-1, "b", "B");
+    items.Add(-1, "", "no key");
+    items.Add(-1, "", "no key either");
+    EXPECT_EQ(errorOf([&] { items.Add(-1, "a", "again"); }), 35602);
+    EXPECT_EQ(errorOf([&] { b.setKey("a"); }), 35602);
+    EXPECT_EQ(errorOf([&] { b.put("Key", Variant("a")); }), 35602);
+    EXPECT_EQ(b.Key(), "b");
+    EXPECT_EQ(&items.Item("b"), &b);
+
+    b.setKey("c");  // "b" is free again
+    EXPECT_EQ(&items.Item("c"), &b);
+    EXPECT_EQ(errorOf([&] { items.Item("b"); }), 35601);
+    ListItem& newB = items.Add(-1, "b", "new B");
+    EXPECT_EQ(&items.Item("b"), &newB);
+    a.setKey("a");  // its own key: no clash with itself
+    EXPECT_EQ(errorOf([&] { items.Add(-1, "c", "taken"); }), 35602);
+
+    items.Remove("a");
+    EXPECT_EQ(errorOf([&] { items.Item("a"); }), 35601);
+    items.Add(-1, "a", "A after removal");
+    const auto heldByAScript = items.shared(b);  // as late binding keeps a removed item
+    items.Remove(b.Index());
+    b.setKey("b2");  // a removed item's key no longer belongs to the list
+    EXPECT_EQ(errorOf([&] { items.Item("c"); }), 35601);
+    EXPECT_EQ(errorOf([&] { items.Item("b2"); }), 35601);
+    items.Add(-1, "c", "C after removal");
+
+    items.Clear();
+    for (const char* key : {"a", "b", "c"}) items.Add(-1, key, key);
+    EXPECT_EQ(items.Item("c").Index(), 3);
+}
+
+// A fill that holds the notices tells the desktop once, when the outermost hold ends, and only
+// when something changed.
+TEST(ListView, HeldNoticesGoOutOnceWhenTheFillEnds) {
+    ListForm f;
+    int listNotices = 0;
+    f.lvw.propertyChanged = [&](Control&, std::string_view property) {
+        if (property == "ListItems") ++listNotices;
+    };
+    {
+        const ListView::HeldNotices outer(f.lvw);
+        {
+            const ListView::HeldNotices inner(f.lvw);
+            for (int i = 0; i < 3; ++i) f.lvw.ListItems.Add(-1, "", "x").setSubItems(2, "y");
+        }
+        f.lvw.ListItems.Remove(1);
+        EXPECT_EQ(listNotices, 0);
+    }
+    EXPECT_EQ(listNotices, 1);
+    { const ListView::HeldNotices nothingChanged(f.lvw); }
+    EXPECT_EQ(listNotices, 1);
+    f.lvw.ListItems.Item(1).setText("z");
+    EXPECT_EQ(listNotices, 2);
 }
 
 TEST(ListView, SelectedItemFollowsAddAndRemove) {

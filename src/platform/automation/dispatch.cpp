@@ -52,8 +52,16 @@ Variant Dispatch::call(std::string_view name, std::vector<Variant>& args) {
     return invoke(idOfName(name), InvokeKind::Method, args);
 }
 
+const MemberLayout& DispatchObject::layout() const {
+    if (membersPending_) {
+        membersPending_ = false;
+        const_cast<DispatchObject*>(this)->addMembers();
+    }
+    return *layout_;
+}
+
 DispId DispatchObject::idOfName(std::string_view name) const {
-    const auto& table = layout_->table();
+    const auto& table = layout().table();
     auto it = table.byName.find(lowerAscii(name));
     if (it == table.byName.end())
         throw AutomationError(
@@ -63,12 +71,12 @@ DispId DispatchObject::idOfName(std::string_view name) const {
 }
 
 bool DispatchObject::hasMember(std::string_view name) const {
-    return layout_->table().byName.count(lowerAscii(name)) != 0;
+    return layout().table().byName.count(lowerAscii(name)) != 0;
 }
 
 std::vector<std::string> DispatchObject::memberNames() const {
     std::vector<std::string> names;
-    for (const auto& m : layout_->table().entries) names.push_back(m.name);
+    for (const auto& m : layout().table().entries) names.push_back(m.name);
     return names;
 }
 
@@ -101,7 +109,7 @@ void DispatchObject::addMethod(std::string name, Method fn, DispId id) {
 }
 
 const DispatchObject::Slot* DispatchObject::find(DispId id, const std::string** name) const {
-    const auto& entries = layout_->table().entries;
+    const auto& entries = layout().table().entries;
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].id == id) {
             *name = &entries[i].name;

@@ -68,6 +68,11 @@ class DispatchObject : public Dispatch {
     explicit DispatchObject(std::string typeName) : typeName_(std::move(typeName)) {}
     void setTypeName(std::string name) { typeName_ = std::move(name); }
 
+    // For objects made by the hundreds that late binding seldom reaches (a list's items):
+    // addMembers runs on the first lookup or call instead of in the constructor.
+    void addMembersOnFirstUse() { membersPending_ = true; }
+    virtual void addMembers() {}
+
     // id < 0 assigns the next free id.
     void addProperty(std::string name, std::function<Variant()> get,
                      std::function<void(const Variant&)> put = nullptr, DispId id = -1);
@@ -86,8 +91,10 @@ class DispatchObject : public Dispatch {
     };
     Slot& add(std::string_view name, DispId id);
     const Slot* find(DispId id, const std::string** name) const;
+    const MemberLayout& layout() const;
 
     std::string typeName_;
+    mutable bool membersPending_ = false;
     const MemberLayout* layout_ = MemberLayout::empty();
     std::vector<Slot> slots_;
 };

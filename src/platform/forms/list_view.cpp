@@ -1,6 +1,7 @@
 #include "platform/forms/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/automation/error.h"
 #include "platform/forms/constants.h"
@@ -27,7 +28,7 @@ class SubItemRef : public DispatchObject {
     SubItemRef(std::shared_ptr<ListItem> item, int index)
         : DispatchObject("ListSubItem"), item_(std::move(item)), index_(index) {
         addProperty(
-            "Text", [this] { return Variant(read().Text); },
+            "Text", [this] { return Variant(item_->SubItems(index_)); },
             [this](const Variant& v) { item_->setSubItems(index_, v.toString()); });
         addProperty(
             "ToolTipText", [this] { return Variant(read().ToolTipText); },
@@ -107,29 +108,34 @@ void ListItem::setBold(bool b) {
 }
 
 void ListItem::setKey(std::string key) {
-    if (!key.empty() && list_) {
-        ListItem* other = list_->ListItems.find(key);
-        if (other && other != this)
-            throw AutomationError(ctlerr::KeyNotUnique, typeName(),
-                                  "Key is not unique in collection");
-    }
-    key_ = std::move(key);
+    if (list_)
+        list_->ListItems.rekey(*this, std::move(key));
+    else
+        key_ = std::move(key);
 }
 
 const std::string& ListItem::SubItems(int index) const {
     if (index < 1) outOfBounds(typeName());
-    return index <= subItemCount() ? subItems_[index - 1].Text : kEmpty;
+    return index <= subItemCount() ? subTexts_[index - 1] : kEmpty;
 }
 
 void ListItem::setSubItems(int index, std::string text) {
-    ListSubItems(index).Text = std::move(text);
+    if (index < 1) outOfBounds(typeName());
+    if (index > subItemCount()) subTexts_.resize(index);
+    subTexts_[index - 1] = std::move(text);
+    if (list_) list_->itemsChanged();
 }
 
 ListSubItem& ListItem::ListSubItems(int index) {
     if (index < 1) outOfBounds(typeName());
-    if (index > subItemCount()) subItems_.resize(index);
+    if (index > subItemCount()) subTexts_.resize(index);
     if (list_) list_->itemsChanged();
-    return subItems_[index - 1];
+    return subLooks_[index];
+}
+
+const ListSubItem* ListItem::subItem(int index) const {
+    auto found = subLooks_.find(index);
+    return found == subLooks_.end() ? nullptr : &found->second;
 }
 
 bool ListItem::Selected() const {
@@ -152,6 +158,10 @@ void ListItem::setColumn(int c, std::string text) {
 }
 
 ListItem::ListItem() : DispatchObject("ListItem") {
+    addMembersOnFirstUse();
+}
+
+void ListItem::addMembers() {
     addProperty(
         "Text", [this] { return Variant(text_); },
         [this](const Variant& v) { setText(v.toString()); });
@@ -317,14 +327,13 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
         double number;
         if (parseNumber(key, number))
             throw AutomationError(ctlerr::InvalidPropertyValue, typeName(), "Invalid key");
-        if (find(key))
-            throw AutomationError(ctlerr::KeyNotUnique, typeName(),
-                                  "Key is not unique in collection");
+        if (find(key)) refuseDuplicateKey(typeName());
     }
     auto item = std::make_shared<ListItem>();
     item->list_ = &list_;
-    item->key_ = std::move(key);
     item->text_ = std::move(text);
+    item->key_ = std::move(key);
+    if (!item->key_.empty()) byKey_.emplace(item->key_, item.get());
     items_.insert(items_.begin() + (index - 1), item);
     renumber(index - 1);
     // As the original: the first item of an empty list becomes the selected one.
@@ -337,6 +346,7 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
 void ListItemCollection::Remove(int index) {
     if (index < 1 || index > Count()) outOfBounds(typeName());
     std::shared_ptr<ListItem> item = items_[index - 1];
+    if (!item->key_.empty()) byKey_.erase(item->key_);
     items_.erase(items_.begin() + (index - 1));
     renumber(index - 1);
     list_.itemRemoved(item.get());
@@ -354,6 +364,7 @@ void ListItemCollection::Clear() {
         item->index_ = 0;
     }
     items_.clear();
+    byKey_.clear();
     list_.itemRemoved(nullptr);
 }
 
@@ -369,9 +380,20 @@ ListItem& ListItemCollection::Item(std::string_view key) const {
 
 ListItem* ListItemCollection::find(std::string_view key) const {
     if (key.empty()) return nullptr;
-    for (auto& item : items_)
-        if (item->key_ == key) return item.get();
-    return nullptr;
+    auto found = byKey_.find(key);
+    return found == byKey_.end() ? nullptr : found->second;
+}
+
+void ListItemCollection::rekey(ListItem& item, std::string key) {
+    if (key == item.key_) return;
+    if (find(key)) refuseDuplicateKey(item.typeName());
+    if (!item.key_.empty()) byKey_.erase(item.key_);
+    item.key_ = std::move(key);
+    if (!item.key_.empty()) byKey_.emplace(item.key_, &item);
+}
+
+void ListItemCollection::refuseDuplicateKey(const std::string& source) {
+    throw AutomationError(ctlerr::KeyNotUnique, source, "Key is not unique in collection");
 }
 
 std::shared_ptr<ListItem> ListItemCollection::shared(const ListItem& item) const {
@@ -484,7 +506,7 @@ void ListView::sortNow() {
         return descending ? c > 0 : c < 0;
     });
     ListItems.renumber(0);
-    notify("ListItems");
+    itemsChanged();
 }
 
 void ListView::raiseItemClick(ListItem& item) {
@@ -507,7 +529,19 @@ void ListView::setCell(int row, int col, const Variant& value) {
 
 void ListView::itemRemoved(ListItem* item) {
     if (!item || selected_ == item) selected_ = nullptr;
-    notify("ListItems");
+    itemsChanged();
+}
+
+void ListView::itemsChanged() {
+    if (noticesHeld_ > 0)
+        noticeDue_ = true;
+    else
+        notify("ListItems");
+}
+
+ListView::HeldNotices::~HeldNotices() {
+    if (--list_.noticesHeld_ == 0 && std::exchange(list_.noticeDue_, false))
+        list_.notify("ListItems");
 }
 
 }  // namespace siq::forms

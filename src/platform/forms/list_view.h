@@ -10,8 +10,11 @@
 // SelectedItem, and on an item Index, Key, Text, SubItems(i), ListSubItems(i).Text/.ToolTipText,
 // Selected, ToolTipText, Tag.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -45,8 +48,9 @@ class ColumnHeader : public DispatchObject {
     int alignment_ = 0;
 };
 
+// What a sub-item may show besides its text. Few have any: items keep these apart from their
+// texts, only for the sub-items that were given one.
 struct ListSubItem {
-    std::string Text;
     std::string ToolTipText;
     std::string Tag;
     int ForeColor = -1;  // -1: the list's colour
@@ -55,7 +59,7 @@ struct ListSubItem {
 
 class ListItem : public DispatchObject {
   public:
-    ListItem();
+    ListItem();  // its late-bound members are added when first looked up
     ListItem(const ListItem&) = delete;
     ListItem& operator=(const ListItem&) = delete;
     int Index() const { return index_; }  // 1-based; 0 once removed
@@ -66,15 +70,14 @@ class ListItem : public DispatchObject {
     // Sub-items are 1-based; reading one never written gives "".
     const std::string& SubItems(int index) const;
     void setSubItems(int index, std::string text);
-    // Created on first use; taking it for writing counts as a change of the item.
+    // Its tip, tag, colour and boldness. Created on first use (with the sub-items up to it);
+    // taking it for writing counts as a change of the item.
     ListSubItem& ListSubItems(int index);
-    // For reading: nullptr when never written.
-    const ListSubItem* subItem(int index) const {
-        return index >= 1 && index <= subItemCount() ? &subItems_[index - 1] : nullptr;
-    }
-    int subItemCount() const { return static_cast<int>(subItems_.size()); }
+    // For reading: nullptr when none was taken.
+    const ListSubItem* subItem(int index) const;
+    int subItemCount() const { return static_cast<int>(subTexts_.size()); }
     // Room for the sub-items a row class is about to write, so they are not moved as it goes.
-    void reserveSubItems(int count) { subItems_.reserve(static_cast<size_t>(count)); }
+    void reserveSubItems(int count) { subTexts_.reserve(static_cast<size_t>(count)); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event
     const std::string& ToolTipText() const { return toolTipText_; }
@@ -95,10 +98,12 @@ class ListItem : public DispatchObject {
   private:
     friend class ListItemCollection;
     friend class ListView;
+    void addMembers() override;
     ListView* list_ = nullptr;
     int index_ = 0;
     std::string key_, text_, toolTipText_, tag_;
-    std::vector<ListSubItem> subItems_;  // [0] is sub-item 1
+    std::vector<std::string> subTexts_;    // [0] is sub-item 1
+    std::map<int, ListSubItem> subLooks_;  // by sub-item index
     bool checked_ = false;
     int foreColor_ = -1;
     bool bold_ = false;
@@ -142,8 +147,17 @@ class ListItemCollection : public DispatchObject {
 
   private:
     friend class ListView;
+    friend class ListItem;
+    // Keys are looked up by name on every add: a scan would make filling a list quadratic.
+    struct KeyHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
     ListView& list_;
     std::vector<std::shared_ptr<ListItem>> items_;
+    std::unordered_map<std::string, ListItem*, KeyHash, std::equal_to<>> byKey_;
+    // Gives `item` a new key, refusing one another item has.
+    void rekey(ListItem& item, std::string key);
+    [[noreturn]] static void refuseDuplicateKey(const std::string& source);
     void renumber(size_t from);
     ListItem& byVariant(const Variant& v) const;
 };
@@ -195,10 +209,25 @@ class ListView : public Control {
 
     // Used by the collections: an item or column was added, removed or changed.
     void itemRemoved(ListItem* item);
-    void itemsChanged() { notify("ListItems"); }
+    void itemsChanged();
     void sortNow();
 
+    // While one lives, the list's change notices wait: a fill that writes thousands of cells
+    // sends one when the last one ends.
+    class HeldNotices {
+      public:
+        explicit HeldNotices(ListView& list) : list_(list) { ++list_.noticesHeld_; }
+        ~HeldNotices();
+        HeldNotices(const HeldNotices&) = delete;
+        HeldNotices& operator=(const HeldNotices&) = delete;
+
+      private:
+        ListView& list_;
+    };
+
   private:
+    int noticesHeld_ = 0;
+    bool noticeDue_ = false;
     ListItem* selected_ = nullptr;
     bool hideSelection_ = true;
     bool fullRowSelect_ = false;

@@ -1,0 +1,40 @@
+#include "editor/loaded_version.h"
+
+#include <algorithm>
+
+#include "editor/save_rechecks_internal.h"
+#include "platform/ado/field.h"
+#include "platform/ado/recordset.h"
+
+namespace siq::editor {
+
+LoadedVersion::LoadedVersion(const CallerContext& ctx, int64_t invoiceId)
+    : invoiceId_(invoiceId),
+      finished_(headerState(ctx, invoiceId).finished),
+      header_(versionPart(ctx, invoiceId, VersionPart::Header)),
+      charges_(versionPart(ctx, invoiceId, VersionPart::Charges)) {}
+
+void LoadedVersion::addLine(ado::Recordset& row) {
+    if (rows_ != &row) {
+        rows_ = &row;
+        detailId_ = &row.Fields("idDetailId");
+    }
+    std::string texts;
+    appendVersionRow(texts, row);
+    lines_.emplace_back(detailId_->Value().toDouble(), std::move(texts));
+}
+
+OpenedVersion LoadedVersion::opened() const {
+    std::vector<const std::pair<double, std::string>*> ordered;
+    ordered.reserve(lines_.size());
+    for (const auto& line : lines_) ordered.push_back(&line);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::string text = header_;
+    for (const auto* line : ordered) text += line->second;
+    text += kVersionPartEnd;
+    text += charges_;
+    return {invoiceId_, std::move(text), finished_};
+}
+
+}  // namespace siq::editor

@@ -1,0 +1,43 @@
+#pragma once
+// The version of a document as the register loads it into the editor, without reading its
+// lines twice: the header's and charges' parts are read before anything is loaded, the lines'
+// part is taken from the very rows the item list is filled from. For an unchanged document it
+// equals documentVersion; a change after a part was read makes the save refuse, as when the
+// whole version was read first. The lines must be the first read of the document's lines.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/save_rechecks.h"
+
+namespace siq {
+struct CallerContext;
+}
+namespace siq::ado {
+class Field;
+class Recordset;
+}  // namespace siq::ado
+
+namespace siq::editor {
+
+class LoadedVersion {
+  public:
+    // Reads the header's and the charges' parts and whether the document is finished.
+    LoadedVersion(const CallerContext& ctx, int64_t invoiceId);
+    // Takes the detail row (every column of losSIQuotationDetail) at the recordset's position;
+    // rows may come in any order.
+    void addLine(ado::Recordset& row);
+    // The version of what was taken; the lines' part in detail-id order.
+    OpenedVersion opened() const;
+
+  private:
+    int64_t invoiceId_;
+    bool finished_;
+    std::string header_, charges_;
+    std::vector<std::pair<double, std::string>> lines_;  // detail id, the row's texts
+    const ado::Recordset* rows_ = nullptr;
+    ado::Field* detailId_ = nullptr;
+};
+
+}  // namespace siq::editor
