@@ -184,10 +184,19 @@ bool numberOf(sqlite3_value* v, double& out) {
     return siq::parseNumber(textOf(v), out);
 }
 
+// 10^n: every decimal cell of a statement asks, and the powers up to 22 are exact doubles, so a
+// table gives what pow gives without its cost.
+double powerOfTen(int n) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n <= 22 ? kPowers[n] : std::pow(10.0, n);
+}
+
 // Half away from zero, as for an exact decimal: 2.675 (held as 2.67499..) gives 2.68.
 double roundHalfAway(double v, int scale) {
     if (!(std::fabs(v) < 9007199254740992.0)) return v;  // already whole (or not finite)
-    const double f = std::pow(10.0, scale);
+    const double f = powerOfTen(scale);
     double x = v * f;
     const double frac = std::fabs(x - std::trunc(x));
     // a few units of the last place: the noise of the product, never a real fraction
@@ -204,7 +213,7 @@ void decimalFn(sqlite3_context* ctx, int, sqlite3_value** a) {
         return sqlite3_result_error(ctx, "Error converting data type varchar to numeric.", -1);
     const int precision = sqlite3_value_int(a[1]), scale = sqlite3_value_int(a[2]);
     d = roundHalfAway(d, scale);
-    if (std::fabs(d) >= std::pow(10.0, precision - scale))
+    if (std::fabs(d) >= powerOfTen(precision - scale))
         return sqlite3_result_error(
             ctx, "Arithmetic overflow error converting to data type numeric.", -1);
     if (d == 0) d = 0;  // no negative zero
