@@ -108,8 +108,25 @@ Measured inChild(const char* what) {
     return m;
 }
 
+// A database left by an older `siq generate` lacks the row counts the planner walks the
+// register by; it is counted once here rather than measured sorting every row.
+bool countRowsOfAnOlderDatabase() {
+    sqlite3* raw = nullptr;
+    bool ok = sqlite3_open(databasePath().c_str(), &raw) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    const bool counted =
+        ok &&
+        sqlite3_prepare_v2(raw, "select 1 from sqlite_master where name = 'sqlite_stat1'", -1, &st,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (ok && !counted) ok = sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(raw);
+    return ok;
+}
+
 bool makeDatabase() {
-    if (std::filesystem::exists(databasePath())) return true;
+    if (std::filesystem::exists(databasePath())) return countRowsOfAnOlderDatabase();
     const auto dir = std::filesystem::path(databasePath()).parent_path();
     std::filesystem::create_directories(dir);
     const std::string cli = SIQ_CLI;
