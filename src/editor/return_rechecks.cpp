@@ -62,27 +62,18 @@ struct Quantities {
     double packs = 0, free = 0;
 };
 
-// Packing and free quantities of one item of the invoice: sold (rate type 0), or returned by
-// uncancelled documents other than `documentId` (rate type 1). Asked per item, so that the
-// returned rows are found through the item's index; prepared once and bound, since a return
-// asks twice for each of its items.
-Quantities itemQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId,
-                          bool returned, int64_t documentId) {
-    static const std::string kReturned =
-        "select coalesce(sum(d.idpquantity),0), coalesce(sum(d.idFreeQuantity),0) from "
-        "losSIQuotationDetail d, losSIQuotationHeader h where d.idquantity = ? and "
-        "d.idShopId = ? and d.idratetype = 1 and d.iditemid = ? and h.ihInvoiceId = "
-        "d.idInvoiceId and h.ihShopId = d.idShopId and h.ihcancelled = 0 and d.idInvoiceId <> ?";
+// What the invoice sold of the item (rate type 0). Asked per item, so that the rows are found
+// through the item's index; prepared once and bound. Returns of the invoice by other documents
+// need no sum here: any of them refuses the save before the quantities are weighed.
+Quantities soldQuantities(const CallerContext& ctx, int64_t invoiceId, int64_t itemId) {
     static const std::string kSold =
         "select coalesce(sum(idpquantity),0), coalesce(sum(idFreeQuantity),0) from "
         "losSIQuotationDetail where idInvoiceId = ? and idShopId = ? and idratetype = 0 and "
         "iditemid = ?";
-    const std::string& sql = returned ? kReturned : kSold;
-    auto st = ctx.adocon->prepareNative(sql, sql);
+    auto st = ctx.adocon->prepareNative(kSold, kSold);
     st->bind(1, Variant(static_cast<long long>(invoiceId)));
     st->bind(2, Variant(ctx.intShopID));
     st->bind(3, Variant(static_cast<long long>(itemId)));
-    if (returned) st->bind(4, Variant(static_cast<long long>(documentId)));
     Quantities q;
     if (st->step())
         q = {numberOf(st->value(0, st->columnKind(0))), numberOf(st->value(1, st->columnKind(1)))};
@@ -112,10 +103,9 @@ Refusal returnAfterDespatchRefusal(const CallerContext& ctx, int64_t documentId,
     }
     for (const auto& [key, mine] : returning) {
         const auto [invoice, item] = key;
-        const Quantities sold = itemQuantities(ctx, invoice, item, false, documentId);
-        const Quantities others = itemQuantities(ctx, invoice, item, true, documentId);
-        if (others.packs + mine.packs > sold.packs + kQuantityTolerance) return kOverReturned;
-        if (others.free + mine.free > sold.free + kQuantityTolerance) return kOverReturnedFree;
+        const Quantities sold = soldQuantities(ctx, invoice, item);
+        if (mine.packs > sold.packs + kQuantityTolerance) return kOverReturned;
+        if (mine.free > sold.free + kQuantityTolerance) return kOverReturnedFree;
     }
     return std::nullopt;
 }
