@@ -20,8 +20,12 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 for kind in plain asan; do
     dir=build-$kind
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-    [ "$kind" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSIQ_SANITIZE=ON)
+    # Line tables are enough for a backtrace or a profile and build in a quarter less time;
+    # gold links the test programs in about half the time.
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+    [ "$kind" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSIQ_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
+    command -v ld.gold >/dev/null &&
+        flags+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold)
     cmake -S . -B "$dir" "${flags[@]}" >/dev/null
     cmake --build "$dir" -j "$jobs"
     echo "== tests ($kind build) =="
