@@ -27,6 +27,13 @@ RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
     decimals = std::clamp(decimals, 0, 60);
     RoundedDecimal out;
+    // A whole number of at most 15 digits is exact in the 15 digits below: nothing to round.
+    if (value != 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        out.whole = std::to_string(static_cast<int64_t>(std::fabs(value)));
+        out.fraction.assign(static_cast<size_t>(decimals), '0');
+        out.negative = value < 0;
+        return out;
+    }
     // value = 0.digits x 10^pointPos
     std::string digits;
     int pointPos = 0;
