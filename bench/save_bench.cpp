@@ -307,8 +307,10 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     const int row = reg.flexMaster.Rows() - 1;
     const int64_t id = std::stoll(reg.flexMaster.TextMatrix(row, 0));
     Clock::time_point shown;
+    double shownCpu = 0;
     ws().host.setPump([&] {
         shown = Clock::now();
+        shownCpu = threadCpu();
         auto* editor = siq::forms::findLoaded("frmINV");
         if (editor) siq::forms::unload(*editor, siq::forms::vbFormCode);
         return true;
@@ -327,11 +329,13 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     const long rows = replay.run();
     const long oldRows = headerLinesAndCharges(id);
     if (rows < kLines * 2) state.SkipWithError("the replay read fewer rows than the open shows");
-    double raw = 0, ours = 0, old = 0;
+    double raw = 0, ours = 0, old = 0, rawCpu = 0, oursCpu = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        const double c0 = threadCpu();
         if (replay.run() != rows) state.SkipWithError("the replay's rows changed");
         auto t1 = Clock::now();
+        const double c1 = threadCpu();
         open();
         auto t2 = Clock::now();
         headerLinesAndCharges(id);
@@ -339,6 +343,8 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
         raw += std::chrono::duration<double>(t1 - t0).count();
         ours += std::chrono::duration<double>(shown - t1).count();
         old += std::chrono::duration<double>(t3 - t2).count();
+        rawCpu += c1 - c0;
+        oursCpu += shownCpu - c1;
         state.SetIterationTime(std::chrono::duration<double>(shown - t1).count());
     }
     ws().host.setPump(nullptr);
@@ -347,12 +353,13 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     state.counters["statements"] = static_cast<double>(replay.count());
     state.counters["raw_rows"] = static_cast<double>(rows);
     state.counters["ratio_three_reads"] = ours / old;
+    state.counters["cpu_ratio"] = oursCpu / rawCpu;
     std::printf(
         "open 200 lines for edit %.2f ms; raw SQLite replaying its %zu statements (%ld rows) "
-        "%.2f ms (%.2fx, aim 1.5x); against header, lines and charges alone (3 statements, %ld "
-        "rows) %.2f ms (%.2fx)\n",
-        ours / n * 1000, replay.count(), rows, raw / n * 1000, ours / raw, oldRows, old / n * 1000,
-        ours / old);
+        "%.2f ms (%.2fx, processor time %.2fx, aim 1.5x); against header, lines and charges "
+        "alone (3 statements, %ld rows) %.2f ms (%.2fx)\n",
+        ours / n * 1000, replay.count(), rows, raw / n * 1000, ours / raw, oursCpu / rawCpu,
+        oldRows, old / n * 1000, ours / old);
 }
 BENCHMARK(BM_Open200LinesForEditVsRawReads)
     ->UseManualTime()
@@ -385,12 +392,14 @@ void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
     const int64_t id = top->Fields(0).Value().toInt();
     top->Close();
     LinesForm form;
-    double raw = 0, ours = 0;
+    double raw = 0, ours = 0, rawCpu = 0, oursCpu = 0;
     for (auto _ : state) {
         form.lvwBillItems.ListItems.Clear();
         auto t0 = Clock::now();
+        const double c0 = threadCpu();
         rawLinesWithTexts(id);
         auto t1 = Clock::now();
+        const double c1 = threadCpu();
         auto rows = ws().conn->Execute(
             "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" +
             std::to_string(id) + "' and idshopid=1 order by iditemid ");
@@ -398,13 +407,18 @@ void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
                                         siq::editor::PackingTexts::Names);
         rows->Close();
         auto t2 = Clock::now();
+        rawCpu += c1 - c0;
+        oursCpu += threadCpu() - c1;
         raw += std::chrono::duration<double>(t1 - t0).count();
         ours += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     const double n = timesPerRun(state, raw, ours, "lines_ms");
-    std::printf("200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, aim 1.5x)\n",
-                ours / n * 1000, raw / n * 1000, ours / raw);
+    state.counters["cpu_ratio"] = oursCpu / rawCpu;
+    std::printf(
+        "200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, processor time "
+        "%.2fx, aim 1.5x)\n",
+        ours / n * 1000, raw / n * 1000, ours / raw, oursCpu / rawCpu);
 }
 BENCHMARK(BM_Load200StoredLinesVsRawJoinedRead)
     ->UseManualTime()
