@@ -191,7 +191,7 @@ class frmINV : public forms::Form, public OpenedDocument {
 
     // --- What the register sees when it opens a stored document (opened_document.h;
     // frmINV_stored.cpp).
-    void setOpenedVersion(const OpenedVersion& version) override { openedVersion = version; }
+    void setOpenedVersion(OpenedVersion version) override { openedVersion = std::move(version); }
     void showStoredHeader(const StoredHeader& header) override;
     void showStoredState(const StoredHeader& header, bool linesLocked) override;
     bool maySave() const override { return cmdOk.Enabled(); }

@@ -30,7 +30,12 @@ OpenedVersion LoadedVersion::opened() const {
     for (const auto& line : lines_) ordered.push_back(&line);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string text = header_;
+    // One buffer of the final size: the lines of a long document make a large text.
+    size_t size = header_.size() + 1 + charges_.size();
+    for (const auto* line : ordered) size += line->second.size();
+    std::string text;
+    text.reserve(size);
+    text += header_;
     for (const auto* line : ordered) text += line->second;
     text += kVersionPartEnd;
     text += charges_;
