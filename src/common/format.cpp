@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -262,9 +264,15 @@ ParsedPattern parsePattern(std::string_view pattern) {
     return p;
 }
 
+// Patterns are looked up by their view: no text is made for a pattern already known.
+struct PatternHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 const ParsedPattern& parsedPattern(std::string_view pattern) {
-    thread_local std::unordered_map<std::string, ParsedPattern> known;
-    if (auto it = known.find(std::string(pattern)); it != known.end()) return it->second;
+    thread_local std::unordered_map<std::string, ParsedPattern, PatternHash, std::equal_to<>> known;
+    if (auto it = known.find(pattern); it != known.end()) return it->second;
     if (known.size() >= 256) known.clear();  // patterns typed by people stay few
     return known.emplace(std::string(pattern), parsePattern(pattern)).first->second;
 }
