@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -328,7 +329,13 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     const siq::bench::ReplayedReads replay(ws().raw, statements);
     const long rows = replay.run();
     const long oldRows = headerLinesAndCharges(id);
+    // the item lines and the allocation list have a row per line
     if (rows < kLines * 2) state.SkipWithError("the replay read fewer rows than the open shows");
+    for (const char* read : {"losSIQuotationDetail.*", "loiLocation", "from losSpecialOC"})
+        if (std::none_of(statements.begin(), statements.end(),
+                         [&](const std::string& sql) { return sql.find(read) != sql.npos; }))
+            state.SkipWithError(
+                "the recorded open lacks a read of its lines, allocations or charges");
     double raw = 0, ours = 0, old = 0, rawCpu = 0, oursCpu = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
