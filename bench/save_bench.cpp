@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,7 @@
 #include "editor/document_lines.h"
 #include "editor/frmINV.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/sqlserver_functions.h"
 #include "platform/automation/app_folder.h"
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form_catalog.h"
@@ -29,6 +31,8 @@
 #include "procedures/shop_procedures.h"
 #include "raw_read.h"
 #include "register/FrmMaster.h"
+#include "replayed_reads.h"
+#include "statement_recorder.h"
 #include "suite/install_components.h"
 #include "suite/user_auditing.h"
 
@@ -50,6 +54,7 @@ struct Workspace {
         std::filesystem::remove_all(dir);
         siq::demo::createWorkspace(dir.string());
         siq::setAppFolder(dir.string());
+        siq::bench::traceNewConnections();
         conn->Open("sqlite:" + (dir / "shop.db").string());
         siq::suite::installSuiteComponents();
         siq::registerShopProcedures();
@@ -64,6 +69,7 @@ struct Workspace {
         // The same durability settings as the component's own connection.
         sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+        siq::ado::registerSqlServerFunctions(raw);
     }
     // Runs after the thread's own state is gone: touches none of it.
     ~Workspace() {
@@ -277,17 +283,23 @@ BENCHMARK(BM_Save200LinesThroughOkVsRawInserts)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// Raw reads of what opening shows: the header, its lines and its charges.
-void rawOpen(int64_t id) {
+// The header, its lines and its charges in three reads: the open's reference before its
+// statements were replayed, still printed so the two can be told apart. Gives the rows read.
+long headerLinesAndCharges(int64_t id) {
     const std::string where = " where ihShopId=1 and ihInvoiceId=" + std::to_string(id);
+    long rows = 0;
     for (const std::string& sql :
          {"select * from losSIQuotationHeader" + where,
           "select * from losSIQuotationDetail where idShopId=1 and idInvoiceId=" +
               std::to_string(id) + " order by idItemId",
           "select * from losSpecialOC where ioShopId=1 and ioInvoiceId=" + std::to_string(id)})
-        siq::bench::rawReadAsText(ws().raw, sql);
+        rows += siq::bench::rawReadAsText(ws().raw, sql);
+    return rows;
 }
 
+// A document opened for edit through the register, against raw SQLite replaying every
+// statement that open ran (recorded once, untimed, prepared once on the same file, each row
+// read as stored).
 void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     ws();
     // One saved 200-line document, listed in the register and selected.
@@ -296,28 +308,65 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     const int row = reg.flexMaster.Rows() - 1;
     const int64_t id = std::stoll(reg.flexMaster.TextMatrix(row, 0));
     Clock::time_point shown;
+    double shownCpu = 0;
     ws().host.setPump([&] {
         shown = Clock::now();
+        shownCpu = threadCpu();
         auto* editor = siq::forms::findLoaded("frmINV");
         if (editor) siq::forms::unload(*editor, siq::forms::vbFormCode);
         return true;
     });
-    double raw = 0, ours = 0;
-    for (auto _ : state) {
+    auto open = [&] {
         reg.flexMaster.setRow(row);
-        auto t0 = Clock::now();
-        rawOpen(id);
-        auto t1 = Clock::now();
         reg.CmdEdit.raiseClick();
+    };
+    open();  // warm up: every statement prepared once
+    std::vector<std::string> statements;
+    {
+        const siq::bench::StatementRecording recording(statements);
+        open();
+    }
+    const siq::bench::ReplayedReads replay(ws().raw, statements);
+    const long rows = replay.run();
+    const long oldRows = headerLinesAndCharges(id);
+    // the item lines and the allocation list have a row per line
+    if (rows < kLines * 2) state.SkipWithError("the replay read fewer rows than the open shows");
+    for (const char* read : {"losSIQuotationDetail.*", "loiLocation", "from losSpecialOC"})
+        if (std::none_of(statements.begin(), statements.end(),
+                         [&](const std::string& sql) { return sql.find(read) != sql.npos; }))
+            state.SkipWithError(
+                "the recorded open lacks a read of its lines, allocations or charges");
+    double raw = 0, ours = 0, old = 0, rawCpu = 0, oursCpu = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        const double c0 = threadCpu();
+        if (replay.run() != rows) state.SkipWithError("the replay's rows changed");
+        auto t1 = Clock::now();
+        const double c1 = threadCpu();
+        open();
+        auto t2 = Clock::now();
+        headerLinesAndCharges(id);
+        auto t3 = Clock::now();
         raw += std::chrono::duration<double>(t1 - t0).count();
         ours += std::chrono::duration<double>(shown - t1).count();
+        old += std::chrono::duration<double>(t3 - t2).count();
+        rawCpu += c1 - c0;
+        oursCpu += shownCpu - c1;
         state.SetIterationTime(std::chrono::duration<double>(shown - t1).count());
     }
     ws().host.setPump(nullptr);
     siq::forms::unloadAll();
     const double n = timesPerRun(state, raw, ours, "open_ms");
-    std::printf("open 200 lines for edit %.1f ms, raw reads %.2f ms (%.1fx)\n", ours / n * 1000,
-                raw / n * 1000, ours / raw);
+    state.counters["statements"] = static_cast<double>(replay.count());
+    state.counters["raw_rows"] = static_cast<double>(rows);
+    state.counters["ratio_three_reads"] = ours / old;
+    state.counters["cpu_ratio"] = oursCpu / rawCpu;
+    std::printf(
+        "open 200 lines for edit %.2f ms; raw SQLite replaying its %zu statements (%ld rows) "
+        "%.2f ms (%.2fx, processor time %.2fx, aim 1.5x); against header, lines and charges "
+        "alone (3 statements, %ld rows) %.2f ms (%.2fx)\n",
+        ours / n * 1000, replay.count(), rows, raw / n * 1000, ours / raw, oursCpu / rawCpu,
+        oldRows, old / n * 1000, ours / old);
 }
 BENCHMARK(BM_Open200LinesForEditVsRawReads)
     ->UseManualTime()
@@ -350,12 +399,14 @@ void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
     const int64_t id = top->Fields(0).Value().toInt();
     top->Close();
     LinesForm form;
-    double raw = 0, ours = 0;
+    double raw = 0, ours = 0, rawCpu = 0, oursCpu = 0;
     for (auto _ : state) {
         form.lvwBillItems.ListItems.Clear();
         auto t0 = Clock::now();
+        const double c0 = threadCpu();
         rawLinesWithTexts(id);
         auto t1 = Clock::now();
+        const double c1 = threadCpu();
         auto rows = ws().conn->Execute(
             "select losSIQuotationDetail.* from losSIQuotationDetail where idInvoiceID='" +
             std::to_string(id) + "' and idshopid=1 order by iditemid ");
@@ -363,13 +414,18 @@ void BM_Load200StoredLinesVsRawJoinedRead(benchmark::State& state) {
                                         siq::editor::PackingTexts::Names);
         rows->Close();
         auto t2 = Clock::now();
+        rawCpu += c1 - c0;
+        oursCpu += threadCpu() - c1;
         raw += std::chrono::duration<double>(t1 - t0).count();
         ours += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
     const double n = timesPerRun(state, raw, ours, "lines_ms");
-    std::printf("200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, aim 1.5x)\n",
-                ours / n * 1000, raw / n * 1000, ours / raw);
+    state.counters["cpu_ratio"] = oursCpu / rawCpu;
+    std::printf(
+        "200 stored lines with texts %.2f ms, raw joined read %.2f ms (%.2fx, processor time "
+        "%.2fx, aim 1.5x)\n",
+        ours / n * 1000, raw / n * 1000, ours / raw, oursCpu / rawCpu);
 }
 BENCHMARK(BM_Load200StoredLinesVsRawJoinedRead)
     ->UseManualTime()

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,13 @@ RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
     decimals = std::clamp(decimals, 0, 60);
     RoundedDecimal out;
+    // A whole number of at most 15 digits is exact in the 15 digits below: nothing to round.
+    if (value != 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        out.whole = std::to_string(static_cast<int64_t>(std::fabs(value)));
+        out.fraction.assign(static_cast<size_t>(decimals), '0');
+        out.negative = value < 0;
+        return out;
+    }
     // value = 0.digits x 10^pointPos
     std::string digits;
     int pointPos = 0;
@@ -255,9 +264,15 @@ ParsedPattern parsePattern(std::string_view pattern) {
     return p;
 }
 
+// Patterns are looked up by their view: no text is made for a pattern already known.
+struct PatternHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 const ParsedPattern& parsedPattern(std::string_view pattern) {
-    thread_local std::unordered_map<std::string, ParsedPattern> known;
-    if (auto it = known.find(std::string(pattern)); it != known.end()) return it->second;
+    thread_local std::unordered_map<std::string, ParsedPattern, PatternHash, std::equal_to<>> known;
+    if (auto it = known.find(pattern); it != known.end()) return it->second;
     if (known.size() >= 256) known.clear();  // patterns typed by people stay few
     return known.emplace(std::string(pattern), parsePattern(pattern)).first->second;
 }

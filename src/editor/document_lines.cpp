@@ -1,5 +1,6 @@
 #include "editor/document_lines.h"
 
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
@@ -23,13 +24,26 @@ std::string text(const Variant& v) {
     return v.isNull() || v.isEmpty() ? std::string() : v.toString();
 }
 
+// True when the shortest text that reads back as d has at most 15 digits: its 15-digit text
+// then reads back as d too.
+bool fifteenDigitsHold(double d) {
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, d, std::chars_format::scientific);
+    if (error != std::errc()) return false;
+    int digits = 0;
+    for (const char* c = text; c != end && *c != 'e'; ++c) digits += *c >= '0' && *c <= '9';
+    return digits <= 15;
+}
+
 double number(const Variant& v) {
-    // A whole number reads back exactly (its text has every digit); only a fraction goes
-    // through its 15-digit text.
+    // A number goes through its 15-digit text only where that text could change it: a whole
+    // number or a decimal read from its stored text reads back as itself.
     if (v.type() == VarType::Int) return v.toDouble();
     if (v.type() == VarType::Double) {
         const double d = v.toDouble();
         if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
+        if (std::isfinite(d) && fifteenDigitsHold(d)) return d;
     }
     return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
 }

@@ -191,7 +191,7 @@ class frmINV : public forms::Form, public OpenedDocument {
 
     // --- What the register sees when it opens a stored document (opened_document.h;
     // frmINV_stored.cpp).
-    void setOpenedVersion(const OpenedVersion& version) override { openedVersion = version; }
+    void setOpenedVersion(OpenedVersion version) override { openedVersion = std::move(version); }
     void showStoredHeader(const StoredHeader& header) override;
     void showStoredState(const StoredHeader& header, bool linesLocked) override;
     bool maySave() const override { return cmdOk.Enabled(); }
@@ -203,6 +203,16 @@ class frmINV : public forms::Form, public OpenedDocument {
     void cmdpreview_Click();
 
   private:
+    // What GetExchangeRate read for one currency. While a stored header is shown, the
+    // customer's and the bank account's clicks both ask for it: it is read once then, and
+    // forgotten when the header is shown.
+    struct ShownRate {
+        int64_t currency = 0, inventoryId = 0;
+        std::string symbol;
+        double converted = 1;
+    };
+    std::optional<ShownRate> heldRate_;
+    bool holdRate_ = false;
     printing::ReportSession previewReport_;  // kept so the preview outlives the click
     SaveKeeper saveKeeper_;  // the key of the save OK tries, while the document stays as it was
     std::string DocumentAsShown() const;  // what the save would write, as text (frmINV_ok.cpp)

@@ -1,4 +1,5 @@
 // frmINV: what the editor does when it loads and when it becomes active.
+#include <algorithm>
 #include <cmath>
 
 #include "common/auditing.h"
@@ -193,7 +194,13 @@ void frmINV::BuildExchangeRateList() {
         }
         shop->Close();
     }
-    for (int64_t account : accounts) fnBuildRateList(strExchangeRates, "A", account);
+    // An account listed twice would add nothing the second time: its currency is listed.
+    std::vector<int64_t> built;
+    for (int64_t account : accounts) {
+        if (std::find(built.begin(), built.end(), account) != built.end()) continue;
+        built.push_back(account);
+        fnBuildRateList(strExchangeRates, "A", account);
+    }
     if (lastBankCashAccountId == 0) lastBankCashAccountId = InventoryID;
 }
 

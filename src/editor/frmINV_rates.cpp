@@ -22,20 +22,28 @@ double rateOrOne(const Variant& v) {
 void frmINV::GetExchangeRate() {
     auto& db = *objDB_;
     const int64_t currency = documentCurrency();
-    const std::string symbol =
-        db.returnFieldFrom("acurrencymaster", "symbol", "currencyid=" + ado::sqlNumber(currency))
-            .toString();
-    lblGrandTotal.setCaption("Total(" + symbol + "):");
-    lblInvAmount.setCaption("Invoice Amount (" + symbol + "):");
-    BillLine::setAmountHeading(lvwBillItems, "Amount(" + symbol + ")");
+    const bool held =
+        heldRate_ && heldRate_->currency == currency && heldRate_->inventoryId == InventoryID;
+    ShownRate shown = held ? *heldRate_ : ShownRate{};
+    if (!held)
+        shown = {currency, InventoryID,
+                 db.returnFieldFrom("acurrencymaster", "symbol",
+                                    "currencyid=" + ado::sqlNumber(currency))
+                     .toString()};
+    lblGrandTotal.setCaption("Total(" + shown.symbol + "):");
+    lblInvAmount.setCaption("Invoice Amount (" + shown.symbol + "):");
+    BillLine::setAmountHeading(lvwBillItems, "Amount(" + shown.symbol + ")");
 
-    const double rate = rateOrOne(db.returnFieldFrom(
-        "ExchangeRate EH, ExchangeRatEDetail ED ", "ED.sellingrate",
-        "EH.CompanyID = ED.CompanyID and  EH.ExchangeID = ED.ExchangeID  and ED.CurrencyID = " +
-            ado::sqlNumber(currency)));
-    const double inventoryRate = convertExchangeRate(fnGetCurrencyID("A", InventoryID));
-    const double converted = rate / inventoryRate;
-    txtExchangeRate.setText(formatNumber(1 / converted, "0.00######"));
+    if (!held) {
+        const double rate = rateOrOne(db.returnFieldFrom(
+            "ExchangeRate EH, ExchangeRatEDetail ED ", "ED.sellingrate",
+            "EH.CompanyID = ED.CompanyID and  EH.ExchangeID = ED.ExchangeID  and ED.CurrencyID = " +
+                ado::sqlNumber(currency)));
+        const double inventoryRate = convertExchangeRate(fnGetCurrencyID("A", InventoryID));
+        shown.converted = rate / inventoryRate;
+        if (holdRate_) heldRate_ = shown;
+    }
+    txtExchangeRate.setText(formatNumber(1 / shown.converted, "0.00######"));
 }
 
 double frmINV::convertExchangeRate(int64_t currencyId) {

@@ -11,6 +11,14 @@ namespace siq::editor {
 using namespace detail;
 
 void frmINV::showStoredHeader(const StoredHeader& h) {
+    struct RateHeld {
+        frmINV& form;
+        explicit RateHeld(frmINV& f) : form(f) { form.holdRate_ = true; }
+        ~RateHeld() {
+            form.holdRate_ = false;
+            form.heldRate_.reset();
+        }
+    } const rateHeld(*this);
     suite::CommonGen gen;
     gen.selectComboItemByValue(cboCustomer, h.customerId);
     if (!h.invoiceDate.isNull()) {

@@ -8,6 +8,7 @@
 #include "common/number_reader.h"
 #include "editor/document_links.h"
 #include "editor/document_numbering.h"
+#include "editor/loaded_version.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "suite/common_db.h"
@@ -160,11 +161,13 @@ std::string textOf(const Variant& v) {
 
 }  // namespace
 
-std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoiceId) {
+std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoiceId,
+                                       LoadedVersion* version) {
     const std::string shop = std::to_string(ctx.intShopID);
     auto rs = ctx.adocon->Execute("Select * from losSIQuotationHeader where ihshopid=" + shop +
                                   " and ihInvoiceID=" + std::to_string(invoiceId));
     if (rs->Eof()) return std::nullopt;
+    if (version) version->addHeader(*rs);
     StoredHeader h;
     h.customerId = (*rs)["ihcustomerid"];
     h.invoiceDate = (*rs)["ihInvoicedate"];

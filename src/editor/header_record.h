@@ -86,8 +86,12 @@ struct StoredHeader {
     bool returnsAnInvoice = false;
 };
 
+class LoadedVersion;
+
 // The document's header row in the caller's shop; nothing when the shop has no such document.
-// Raises the database's error when the row cannot be read.
-std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoiceId);
+// The row also goes into `version` when one is given. Raises the database's error when the row
+// cannot be read.
+std::optional<StoredHeader> readHeader(const CallerContext& ctx, int64_t invoiceId,
+                                       LoadedVersion* version = nullptr);
 
 }  // namespace siq::editor

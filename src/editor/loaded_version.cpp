@@ -11,8 +11,11 @@ namespace siq::editor {
 LoadedVersion::LoadedVersion(const CallerContext& ctx, int64_t invoiceId)
     : invoiceId_(invoiceId),
       finished_(headerState(ctx, invoiceId).finished),
-      header_(versionPart(ctx, invoiceId, VersionPart::Header)),
       charges_(versionPart(ctx, invoiceId, VersionPart::Charges)) {}
+
+void LoadedVersion::addHeader(ado::Recordset& row) {
+    appendVersionRow(header_, row);
+}
 
 void LoadedVersion::addLine(ado::Recordset& row) {
     if (rows_ != &row) {
@@ -30,7 +33,13 @@ OpenedVersion LoadedVersion::opened() const {
     for (const auto& line : lines_) ordered.push_back(&line);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->first < b->first; });
-    std::string text = header_;
+    // One buffer of the final size: the lines of a long document make a large text.
+    size_t size = header_.size() + 2 + charges_.size();
+    for (const auto* line : ordered) size += line->second.size();
+    std::string text;
+    text.reserve(size);
+    text += header_;
+    text += kVersionPartEnd;
     for (const auto* line : ordered) text += line->second;
     text += kVersionPartEnd;
     text += charges_;

@@ -1,9 +1,9 @@
 #pragma once
 // The version of a document as the register loads it into the editor, without reading its
-// lines twice: the header's and charges' parts are read before anything is loaded, the lines'
-// part is taken from the very rows the item list is filled from. For an unchanged document it
-// equals documentVersion; a change after a part was read makes the save refuse, as when the
-// whole version was read first. The lines must be the first read of the document's lines.
+// header or lines twice: the charges' part is read before anything is loaded, the header's and
+// the lines' parts are taken from the very rows the editor is filled from. For an unchanged
+// document it equals documentVersion; a change after a part was read makes the save refuse, as when
+// the whole version was read first. The lines must be the first read of the document's lines.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -23,8 +23,11 @@ namespace siq::editor {
 
 class LoadedVersion {
   public:
-    // Reads the header's and the charges' parts and whether the document is finished.
+    // Reads the charges' part and whether the document is finished.
     LoadedVersion(const CallerContext& ctx, int64_t invoiceId);
+    // Takes the header row (every column of losSIQuotationHeader) at the recordset's position;
+    // before the lines are read. A document without one has an empty header part.
+    void addHeader(ado::Recordset& row);
     // Takes the detail row (every column of losSIQuotationDetail) at the recordset's position;
     // rows may come in any order.
     void addLine(ado::Recordset& row);

@@ -14,7 +14,7 @@ class OpenedDocument : public ReturnDocument {
   public:
     // The stored document's version as it was loaded (loaded_version.h): a change while it
     // loads is caught by the save.
-    virtual void setOpenedVersion(const OpenedVersion& version) = 0;
+    virtual void setOpenedVersion(OpenedVersion version) = 0;
     // The header boxes as stored (header_record.h); the due date without its check.
     virtual void showStoredHeader(const StoredHeader& header) = 0;
     // After the lines: whether they may change, the returned invoice's number, finished.

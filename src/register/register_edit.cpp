@@ -50,7 +50,7 @@ void FrmMaster::CmdEdit_Click() {
         forms::Form& editorForm = forms::byName("frmINV");
         const auto keep = editorForm.keepAlive();
         auto& editor = dynamic_cast<editor::OpenedDocument&>(editorForm);
-        // Header and charges read before the document is loaded, its lines as they are
+        // Charges read before the document is loaded, its header and lines as they are
         // loaded: a change while it loads is caught by the save.
         const auto invoiceId = static_cast<int64_t>(val(id));
         editor::LoadedVersion version(callerContext(), invoiceId);
@@ -76,7 +76,7 @@ void FrmMaster::FillEditorHeader(editor::OpenedDocument& ed, const std::string& 
                                  editor::LoadedVersion& version) {
     auto& ctx = callerContext();
     const std::optional<editor::StoredHeader> header =
-        editor::readHeader(ctx, static_cast<int64_t>(val(id)));
+        editor::readHeader(ctx, static_cast<int64_t>(val(id)), &version);
     if (!header) return;
     ed.showStoredHeader(*header);
 

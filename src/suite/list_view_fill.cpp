@@ -71,9 +71,9 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
     list.ListItems.Clear();
     if (!rs || rs->State() != 1) return;
     int row = 0;
+    std::vector<std::string> values(plan.size());  // one row's texts, handed on to its item
     for (; !rs->Eof(); rs->MoveNext()) {
         ++row;
-        std::vector<std::string> values(plan.size());
         for (size_t c = 0; c < plan.size(); ++c) {
             if (plan[c].kind == ColumnKind::Selected)
                 values[c] = (*rs)[plan[c].field].toString();
@@ -84,7 +84,7 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
         item.reserveSubItems(static_cast<int>(plan.size()) - 1);
         for (size_t c = 1; c < plan.size(); ++c)
             if (plan[c].kind == ColumnKind::Selected || plan[c].kind == ColumnKind::Serial)
-                item.setSubItems(static_cast<int>(c), values[c]);
+                item.setSubItems(static_cast<int>(c), std::move(values[c]));
     }
 }
 

@@ -189,9 +189,9 @@ class WritesWhileLoading : public FailingBackend {
     bool written_ = false;
 };
 
-// The version the save compares with covers the header and charges from before the load and
-// the lines from their first read on: another till's change at any later point of the load
-// makes OK refuse, whichever list showed it.
+// The version the save compares with covers the charges from before the load and the header
+// and lines from their first read on: another till's change at any later point of the load
+// makes OK refuse, whichever list or box showed it.
 TEST_F(DemoResaveTest, AChangeWhileTheDocumentLoadsIsRefusedAtOk) {
     const std::string lineChange =
         "update losSIQuotationDetail set idDescription = 'other till' where idShopId = 1 and "
@@ -204,6 +204,10 @@ TEST_F(DemoResaveTest, AChangeWhileTheDocumentLoadsIsRefusedAtOk) {
         std::string change, undo;
     };
     const Case cases[] = {
+        {"losSIQuotationDetail.*",  // the header, after it is shown
+         "update losSIQuotationHeader set ihRemarks = 'other till' where ihShopId = 1 and "
+         "ihInvoiceId = 2",
+         "update losSIQuotationHeader set ihRemarks = '' where ihShopId = 1 and ihInvoiceId = 2"},
         {"loiLocation", lineChange, lineUndo},  // the allocation list, after the item lines
         {"count(despatch)", lineChange, lineUndo},
         {"count(despatch)",  // a price: a decimal column

@@ -62,6 +62,24 @@ TEST_F(HeaderTest, BankCashAccountOfAnotherCurrencyAsks) {
     EXPECT_EQ(form.lvwBillItems.ListItems.Count(), 1);
 }
 
+// The register shows the customer, then the bank or cash account: the totals are labelled in
+// the currency of the one shown last, whichever the customer's is.
+TEST_F(HeaderTest, AStoredDocumentIsLabelledInItsBankCashAccountsCurrency) {
+    const struct {
+        int customer, account;
+        const char* total;
+    } cases[] = {{3, 10, "Total(Rf):"}, {1, 13, "Total($):"}};
+    auto& form = openEditor();
+    for (const auto& c : cases) {
+        editor::StoredHeader stored;
+        stored.customerId = Variant(int64_t{c.customer});
+        stored.bankCashAccountId = Variant(int64_t{c.account});
+        stored.exchangeRate = "1";
+        form.showStoredHeader(stored);
+        EXPECT_EQ(form.lblGrandTotal.Caption(), c.total) << c.customer << " " << c.account;
+    }
+}
+
 TEST_F(HeaderTest, CardLookupSelectsTheCustomer) {
     auto& form = openEditor();
     form.txtCustCard.setText("100004");

@@ -239,12 +239,12 @@ void varcharFn(sqlite3_context* ctx, int, sqlite3_value** a) {
     double d = 0;
     if (scale >= 0 && numberOf(a[0], d)) {
         const double rounded = roundHalfAway(d, scale);
-        // "%.*f" without printf: every varchar cast of every row comes here.
-        s.resize(320 + static_cast<size_t>(scale));
+        // "%.*f" without printf, and on the stack: every varchar cast of every row comes here.
+        char fixed[384];
         const auto [end, error] =
-            std::to_chars(s.data(), s.data() + s.size(), rounded, std::chars_format::fixed, scale);
+            std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, scale);
         if (error == std::errc()) {
-            s.resize(static_cast<size_t>(end - s.data()));
+            s.assign(fixed, end);
         } else {
             s.resize(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", scale, rounded)));
             std::snprintf(s.data(), s.size() + 1, "%.*f", scale, rounded);

@@ -96,6 +96,8 @@ bool parseNumber(std::string_view text, double& out) {
 
 std::string numberToText(double d) {
     if (d == 0) return "0";
+    // A whole number of at most 15 digits is its digits under "%.15g"; the commonest cell.
+    if (std::fabs(d) < 1e15 && d == std::trunc(d)) return std::to_string(static_cast<int64_t>(d));
     // "%.15g" without printf's locale and its format interpreter: every cell and box goes here.
     char buf[40];
     const auto end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr;
