@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <iostream>
 
 #include "platform/automation/error.h"
@@ -158,8 +161,12 @@ void Binding::sync() {
         if (!keep) continue;
         auto found = windows_.find(form);
         if (!form->shown()) {
-            if (found != windows_.end() && found->second.window->isVisible())
-                found->second.window->hide();
+            if (found == windows_.end()) continue;
+            FormWindow* window = found->second.window.get();
+            if (form->loading() && window->isVisible())
+                window->sync();  // painted while it loads
+            else if (window->isVisible())
+                window->hide();
             continue;
         }
         FormWindow* window = windowFor(*form, true);
@@ -202,6 +209,30 @@ FormWindow* Binding::windowFor(forms::Form& form, bool create) {
     windows_.emplace(&form, std::move(entry));
     window->sync();
     return window;
+}
+
+void Binding::paintWhileLoading(forms::Form& form) {
+    FormWindow* window = windowFor(form, true);
+    if (!window || window->isVisible()) return;
+    {
+        Counter guard(syncing_);
+        window->sync();
+        window->setWindowModality(Qt::ApplicationModal);  // before it is first mapped
+        window->show();
+        window->raise();
+    }
+    // Until the window system has mapped it; the person's keys and clicks wait in their queue
+    // until the form is shown and its loop runs.
+    constexpr auto kInputWaits = QEventLoop::ExcludeUserInputEvents;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 2000) {
+        QApplication::processEvents(kInputWaits, 5);
+        QThread::usleep(500);
+    }
+    window->repaint();
+    QApplication::processEvents(kInputWaits);
 }
 
 ControlView* Binding::viewOf(const forms::Control& control) const {
@@ -318,6 +349,21 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
     if (found == inputs_.end()) return false;
     ControlView& view = *found->second;
     forms::Control& c = view.control();
+    if (c.form().loading()) {
+        // Painted while it loads: nothing acts on it before its Load has returned.
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
+        }
+    }
     static const bool trace = qEnvironmentVariableIsSet("SIQ_DESKTOP_TRACE");
     if (trace && event->type() != QEvent::Paint && event->type() != QEvent::MouseMove)
         std::cerr << "event " << event->type() << " on " << c.form().Name() << "." << c.Name()

@@ -73,6 +73,10 @@ class Binding : public QObject {
     // A key reached the program (timed on SIQ_DESKTOP_TIMING until the windows show its effect).
     void keyArrived(const std::string& name);
 
+    // A form still in its Load, to be shown modally after: its window shown modal and
+    // painted as the form stands, no input taken; it stays up until Load has returned.
+    void paintWhileLoading(forms::Form& form);
+
     // Whether any form is shown (the application ends when none is).
     bool anyShown() const;
 

@@ -243,6 +243,14 @@ std::vector<QWidget*> DesktopHost::viewers() const {
     return open;
 }
 
+bool DesktopHost::PaintsWhileLoading(const forms::Form& form) const {
+    return !script_ && form.loading() && form.modalOnShow() && !form.shown();
+}
+
+void DesktopHost::PaintWhileLoading(forms::Form& form) {
+    if (PaintsWhileLoading(form)) binding_.paintWhileLoading(form);
+}
+
 void DesktopHost::SetPointer(int pointer) {
     pointer_ = pointer;
     const bool busy = pointer == forms::vbHourglass;
