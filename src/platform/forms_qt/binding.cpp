@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -84,6 +85,12 @@ void Binding::reportKeyTime() {
     });
 }
 
+void Binding::reportMoment(const forms::Form& form, const char* what) const {
+    if (!timing_) return;
+    std::cerr << "siq-gui: " << form.Name() << " " << what << " at "
+              << QDateTime::currentMSecsSinceEpoch() << " ms\n";
+}
+
 void Binding::changed(const forms::Control& control) {
     if (ControlView* view = viewOf(control)) {
         view->markDirty();
@@ -114,6 +121,7 @@ void Binding::prune() {
                 w->disconnect();
             }
         forgetInputs(widgets);
+        unpainted_.erase(window);
         window->hide();
         window->deleteLater();
         it = windows_.erase(it);
@@ -206,6 +214,10 @@ FormWindow* Binding::windowFor(forms::Form& form, bool create) {
         };
     entry.window = std::make_unique<FormWindow>(form, *this);
     FormWindow* window = entry.window.get();
+    if (timing_) {
+        unpainted_[window] = &form;
+        window->installEventFilter(this);
+    }
     windows_.emplace(&form, std::move(entry));
     window->sync();
     return window;
@@ -345,6 +357,13 @@ void Binding::removeModalLoop(QEventLoop& loop) {
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        if (auto first = unpainted_.find(watched); first != unpainted_.end()) {
+            reportMoment(*first->second, "painted");
+            watched->removeEventFilter(this);
+            unpainted_.erase(first);
+            return false;
+        }
     auto found = inputs_.find(watched);
     if (found == inputs_.end()) return false;
     ControlView& view = *found->second;

@@ -176,6 +176,7 @@ void DesktopHost::RunModal(forms::Form& form) {
         QEventLoop loop;
         binding_.addModalLoop(form, loop);
         QTimer::singleShot(0, &binding_, [this] { binding_.flushKeys(true); });
+        binding_.reportMoment(form, "taking input");
         if (form.shown()) loop.exec();
         binding_.removeModalLoop(loop);
     }
