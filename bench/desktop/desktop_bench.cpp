@@ -114,9 +114,10 @@ long long momentReported(const std::string& errPath, const std::string& what, do
 
 // From starting the program to the register's first screenful painted, and to its taking keys.
 void measureOpening(const std::string& name, const fs::path& workspace, int runs) {
-    const std::string err = workspace.string() + ".err";
     ::setenv("SIQ_DESKTOP_TIMING", "1", 1);
     for (int run = 1; run <= runs; ++run) {
+        const std::string err = workspace.string() + ".opening" + std::to_string(run) + ".err";
+        fs::remove(err);  // no earlier run's report
         XDesktop gui;
         const long long started = nowMs();
         if (!gui.start(SIQ_GUI, {"--kind", "Q", workspace.string()}, err)) {
