@@ -1,9 +1,14 @@
 // siq-gui on a real X display (DISPLAY, xdotool): the CPU it uses sitting idle at the register
 // for 10 s, and the time from a key to the windows shown after it (F3, a barcode scan, Enter,
 // OK) as the program itself measures it, on the demo workspace and on one of 100,000 documents
-// (SIQ_DESKTOP_TIMING). Prints each figure beside its aim; figures, not a pass or a fail.
+// (SIQ_DESKTOP_TIMING). With SIQ_DESKTOP_MILLION_WS naming a workspace of a million documents
+// (`siq generate`; copied first, the original is not written), also the time from starting the
+// program to the register's first screenful painted, and to the register taking keys once
+// the whole set is in (--opening: only these). Prints each figure beside its aim; figures, not a
+// pass or a fail.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +25,9 @@ using siq::testing::XDesktop;
 namespace {
 
 constexpr double kIdleSeconds = 10;
-constexpr double kIdleAim = 0.05;  // CPU seconds in the idle time
-constexpr double kKeyAimMs = 50;   // key to the windows shown
+constexpr double kIdleAim = 0.05;           // CPU seconds in the idle time
+constexpr double kKeyAimMs = 50;            // key to the windows shown
+constexpr double kFirstScreenAimMs = 2000;  // start to the register's first screenful
 
 bool waitFor(XDesktop& gui, const std::string& form, double seconds = 30) {
     return XDesktop::waitFor(seconds,
@@ -85,9 +91,55 @@ void measure(const std::string& name, const fs::path& workspace, bool keys) {
     gui.stop();
 }
 
+long long nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// When the program reported `what` of the register, in its clock's ms since the epoch (-1: not
+// within the time).
+long long momentReported(const std::string& errPath, const std::string& what, double seconds) {
+    const std::regex line("siq-gui: FrmMaster " + what + " at ([0-9]+) ms");
+    long long at = -1;
+    XDesktop::waitFor(seconds, [&] {
+        std::ifstream in(errPath);
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (std::regex_search(text, m, line)) at = std::stoll(m[1]);
+        }
+        return at >= 0;
+    });
+    return at;
+}
+
+// From starting the program to the register's first screenful painted, and to its taking keys.
+void measureOpening(const std::string& name, const fs::path& workspace, int runs) {
+    ::setenv("SIQ_DESKTOP_TIMING", "1", 1);
+    for (int run = 1; run <= runs; ++run) {
+        const std::string err = workspace.string() + ".opening" + std::to_string(run) + ".err";
+        fs::remove(err);  // no earlier run's report
+        XDesktop gui;
+        const long long started = nowMs();
+        if (!gui.start(SIQ_GUI, {"--kind", "Q", workspace.string()}, err)) {
+            std::cout << name << ": siq-gui did not start\n";
+            return;
+        }
+        const long long painted = momentReported(err, "painted", 120);
+        const long long taking = momentReported(err, "taking input", 120);
+        const std::string suffix = ", " + name + ", run " + std::to_string(run);
+        row("register's first screenful painted" + suffix,
+            painted < 0 ? -1 : static_cast<double>(painted - started), kFirstScreenAimMs, "ms");
+        std::printf("%-52s %10.3f ms\n", ("register filled, taking keys" + suffix).c_str(),
+                    taking < 0 ? -1.0 : static_cast<double>(taking - started));
+        gui.stop();
+    }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --opening: only the million-document opening
+    const bool openingOnly = argc > 1 && std::string(argv[1]) == "--opening";
     const std::string missing = siq::testing::xDesktopMissing();
     if (!missing.empty()) {
         std::cerr << "desktop bench: no X desktop here (" << missing << ")\n";
@@ -97,17 +149,22 @@ int main() {
         fs::temp_directory_path() / ("siq-desktop-bench-" + std::to_string(getpid()));
     fs::remove_all(base);
     fs::create_directories(base);
-    measure("demo", base / "demo", true);
-
-    const fs::path large = base / "large";
-    const std::string siq = SIQ_CLI;
-    const std::string make = siq + " init-demo " + large.string() + " >/dev/null && " + siq +
-                             " generate --db " + (large / "shop.db").string() +
-                             " --docs 100000 --lines 2 --items 200 >/dev/null";
-    if (std::system(make.c_str()) != 0) {
-        std::cout << "could not make the 100,000-document workspace\n";
-    } else {
-        measure("100,000 documents", large, true);
+    if (!openingOnly) {
+        measure("demo", base / "demo", true);
+        const fs::path large = base / "large";
+        const std::string siq = SIQ_CLI;
+        const std::string make = siq + " init-demo " + large.string() + " >/dev/null && " + siq +
+                                 " generate --db " + (large / "shop.db").string() +
+                                 " --docs 100000 --lines 2 --items 200 >/dev/null";
+        if (std::system(make.c_str()) != 0)
+            std::cout << "could not make the 100,000-document workspace\n";
+        else
+            measure("100,000 documents", large, true);
+    }
+    if (const char* million = std::getenv("SIQ_DESKTOP_MILLION_WS")) {
+        const fs::path copy = base / "million";
+        fs::copy(million, copy, fs::copy_options::recursive);
+        measureOpening("a million documents", copy, 3);
     }
     fs::remove_all(base);
     return 0;

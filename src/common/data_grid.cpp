@@ -46,7 +46,8 @@ std::string gridCellText(const Variant& value, bool amount) {
 }
 
 std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
-                             const std::string& statement, GridFillOptions options) {
+                             const std::string& statement, GridFillOptions options,
+                             const FirstScreenIn& firstScreenIn) {
     grid.Clear();
     grid.setFixedRows(1);
     grid.setFixedCols(0);
@@ -61,6 +62,9 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     if (!rs || rs->State() != ado::adStateOpen) return {};  // not a query: nothing to list
     const int cols = rs->FieldCount();
     grid.setCols(cols);
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(c, c == options.amountColumn ? forms::flexAlignRightCenter
+                                                          : forms::flexAlignLeftCenter);
     std::vector<size_t> longest(static_cast<size_t>(cols), 0);
 
     // Rows go straight into the grid's one buffer of texts; the host hears of them once the
@@ -85,12 +89,12 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
             longest[c] = std::max(longest[c], texts[c].size());
         }
         grid.putRowQuietly(row++, texts);
-        if (row == kFirstScreen + 1) grid.rowsAppended();
+        if (row == kFirstScreen + 1) {
+            grid.rowsAppended();
+            if (firstScreenIn) firstScreenIn(longest);
+        }
     }
     grid.rowsAppended();
-    for (int c = 0; c < cols; ++c)
-        grid.setColAlignment(c, c == options.amountColumn ? forms::flexAlignRightCenter
-                                                          : forms::flexAlignLeftCenter);
     return longest;
 }
 

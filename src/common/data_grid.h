@@ -2,6 +2,7 @@
 // The general routines of the screens' data grids (the register's and the item lookup's):
 // filling one from a statement, fitting the column widths, sorting on a column range, and
 // finding a row by halving.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct GridFillOptions {
     int maxRecords = -1;
 };
 
+// Called once a fill has its first screenful in, with the longest text of each column so far.
+using FirstScreenIn = std::function<void(const std::vector<size_t>& longestSoFar)>;
+
 // One cell as a fill shows it: the text trimmed, or an amount as "#0.00##".
 std::string gridCellText(const Variant& value, bool amount);
 
@@ -35,7 +39,8 @@ std::string gridCellText(const Variant& value, bool amount);
 // row per record: trimmed texts, the amount "#0.00##" and right-aligned. Returns the length
 // of the longest text of each column. A failing statement leaves the grid empty and throws.
 std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
-                             const std::string& statement, GridFillOptions options);
+                             const std::string& statement, GridFillOptions options,
+                             const FirstScreenIn& firstScreenIn = {});
 
 // Widths of kTwipsPerCharacter per character of the longest text; any width left over is
 // shared among columns 1 onwards.

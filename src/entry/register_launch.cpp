@@ -26,7 +26,7 @@ void registerScreens() {
 void showRegisterModal() {
     // The return path's routines are per thread, like the caller context Show just set.
     returns::installReturnPath();
-    forms::Form& form = forms::byName("FrmMaster");
+    forms::Form& form = forms::byNameToShowModal("FrmMaster");
     const auto keep = form.keepAlive();  // closing unloads it while Show still runs
     form.Show(forms::vbModal);
 }

@@ -7,6 +7,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/sql_quote.h"
 #include "platform/automation/error.h"
+#include "platform/forms/ui_host.h"
 #include "platform/report/report_engine.h"
 #include "register/frmCancel.h"
 #include "register/register_grid.h"
@@ -133,15 +134,28 @@ void FrmMaster::Form_Load() {
 
         forms::setScreenPointer(forms::vbHourglass);
         std::vector<size_t> longest;
+        FirstScreenIn firstScreenIn;
+        std::vector<std::string> titles;
+        // A desktop paints the first screenful while the rest fills; nothing acts on the form
+        // before this Load has ended and its rights and settings are applied.
+        if (forms::host().PaintsWhileLoading(*this) && !trimBlanks(listStatement_).empty()) {
+            titles = registerColumnTitles(sharedConnection());
+            firstScreenIn = [&](const std::vector<size_t>& longestSoFar) {
+                showFirstScreen(flexMaster, titles, longestSoFar,
+                                [this] { forms::host().PaintWhileLoading(*this); });
+            };
+        }
         try {
-            longest = fillRegisterGrid(flexMaster, sharedConnection(), listStatement_);
+            longest =
+                fillRegisterGrid(flexMaster, sharedConnection(), listStatement_, firstScreenIn);
         } catch (const std::exception& e) {
             if (!trimBlanks(listStatement_).empty()) throw;
             // other document types have no list here by design: logged, not shown
             logException(kForm, "Form_Load ", e, false);
             return;
         }
-        layoutRegisterColumns(flexMaster, sharedConnection(), longest, cboColNames, cboSearch);
+        if (titles.empty()) titles = registerColumnTitles(sharedConnection());
+        layoutRegisterColumns(flexMaster, titles, longest, cboColNames, cboSearch);
         suite::GridSettings().apply(static_cast<int16_t>(ctx.intUserID),
                                     static_cast<int16_t>(ctx.intcompanyid), flexMaster, ctx.adocon);
         ApplyRights();

@@ -15,18 +15,24 @@
 
 namespace siq::reg {
 
-void layoutRegisterColumns(forms::FlexGrid& grid, ado::Connection& conn,
-                           const std::vector<size_t>& longest, forms::ComboBox& sortColumns,
-                           forms::ComboBox& searchColumns) {
+std::vector<std::string> registerColumnTitles(ado::Connection& conn) {
     auto rs = conn.Execute(
         std::string("select tc.columnheader,tc.columnname from atables t,atablecolumns tc where "
                     "t.tableid = tc.tableid and tablename ='") +
         "losSIQuotationHeader" + "'");
+    std::vector<std::string> titles;
+    if (rs && !rs->Eof()) rs->MoveNext();  // the first title belongs to no column
+    for (; rs && !rs->Eof(); rs->MoveNext()) titles.push_back((*rs)[0].toString());
+    return titles;
+}
+
+void layoutRegisterColumns(forms::FlexGrid& grid, const std::vector<std::string>& titles,
+                           const std::vector<size_t>& longest, forms::ComboBox& sortColumns,
+                           forms::ComboBox& searchColumns) {
     sortColumns.Clear();
     searchColumns.Clear();
-    if (rs && !rs->Eof()) rs->MoveNext();  // the first title belongs to no column
-    for (int col = 1; rs && !rs->Eof() && col < grid.Cols(); rs->MoveNext(), ++col) {
-        const std::string title = (*rs)[0].toString();
+    for (int col = 1; col <= static_cast<int>(titles.size()) && col < grid.Cols(); ++col) {
+        const std::string& title = titles[static_cast<size_t>(col - 1)];
         grid.setTextMatrix(0, col, title);
         sortColumns.AddItem(title);
         sortColumns.setItemData(sortColumns.NewIndex(), col);
@@ -34,6 +40,24 @@ void layoutRegisterColumns(forms::FlexGrid& grid, ado::Connection& conn,
         searchColumns.setItemData(searchColumns.NewIndex(), col);
     }
     fitColumnWidths(grid, longest);
+}
+
+void showFirstScreen(forms::FlexGrid& grid, const std::vector<std::string>& titles,
+                     const std::vector<size_t>& longestSoFar, const std::function<void()>& show) {
+    std::vector<std::string> heads;
+    std::vector<int> widths;
+    for (int col = 0; col < grid.Cols(); ++col) {
+        heads.emplace_back(grid.TextMatrix(0, col));
+        widths.push_back(grid.ColWidth(col));
+    }
+    for (int col = 1; col <= static_cast<int>(titles.size()) && col < grid.Cols(); ++col)
+        grid.setTextMatrix(0, col, titles[static_cast<size_t>(col - 1)]);
+    fitColumnWidths(grid, longestSoFar);
+    show();
+    for (int col = 0; col < grid.Cols(); ++col) {
+        grid.setTextMatrix(0, col, heads[static_cast<size_t>(col)]);
+        grid.setColWidth(col, widths[static_cast<size_t>(col)]);
+    }
 }
 
 }  // namespace siq::reg

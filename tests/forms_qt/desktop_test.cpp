@@ -111,6 +111,46 @@ class GridScreen : public Form {
     FlexGrid grid{*this, "flexMaster"};
 };
 
+// What a form saw of its own window while it loaded, and the keys that reached it.
+struct LoadSeen {
+    bool painted = false, visible = false, modal = false, loaded = false;
+    int keysWhileLoading = 0, keysAfter = 0;
+};
+
+// Fills a grid in its Load and has the host paint it part way, as the register does; then
+// a key is pressed on the painted grid and something runs the event loop before Load ends.
+class LoadingGridForm : public Form {
+  public:
+    explicit LoadingGridForm(LoadSeen& seen) : Form("LoadingGridForm"), seen_(seen) {
+        grid.setCols(2);
+        Load = [this] { load(); };
+        grid.KeyDown = [this](int&, int) {
+            ++(seen_.loaded ? seen_.keysAfter : seen_.keysWhileLoading);
+        };
+    }
+    FlexGrid grid{*this, "flexMaster"};
+
+  private:
+    void load() {
+        grid.setRows(101);
+        for (int r = 1; r <= 100; ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+        seen_.painted = host().PaintsWhileLoading(*this);
+        host().PaintWhileLoading(*this);
+        auto* binding = forms_qt::Binding::current();
+        if (QWidget* window = binding->windowFor(*this, false)) {
+            seen_.modal = window->windowModality() == Qt::ApplicationModal;
+            QWidget* table = binding->viewOf(grid)->focusTarget();
+            grid.setTextMatrix(1, 1, "more");  // the fill goes on: a sync is asked for
+            QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, {}));
+            QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, {}));
+            QApplication::processEvents();
+            seen_.visible = window->isVisible();
+        }
+        seen_.loaded = true;  // rights, settings and selection would be applied here
+    }
+    LoadSeen& seen_;
+};
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -187,6 +227,32 @@ class DesktopTest : public QObject {
         f.grid.setRows(11);
         binding().sync();
         QCOMPARE(model->rowCount(), 10);
+    }
+
+    // A form loaded to be shown modally is painted, modal, while it loads; keys reach it
+    // only once Load has returned and it is shown.
+    void aFormPaintedWhileLoadingTakesKeysOnlyOnceShown() {
+        LoadSeen seen;
+        FormFactory::add("LoadingGridForm",
+                         [&seen] { return std::make_unique<LoadingGridForm>(seen); });
+        Form& f = byNameToShowModal("LoadingGridForm");
+        QVERIFY(seen.painted && seen.visible && seen.modal);
+        QCOMPARE(seen.keysWhileLoading, 0);
+        auto* grid = static_cast<LoadingGridForm*>(&f);
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(widgetOf(grid->grid), Qt::Key_Down);
+            unload(f);
+        });
+        QTimer::singleShot(5000, [&] {
+            if (findLoaded("LoadingGridForm")) unload(f);  // a failed check still ends it
+        });
+        f.Show(vbModal);
+        QCOMPARE(seen.keysAfter, 1);
+
+        // Loaded any other way, or scripted, it is painted only once shown.
+        seen = LoadSeen{};
+        byName("LoadingGridForm");
+        QVERIFY(!seen.painted && !seen.visible);
     }
 
     void messageBoxHasTheOriginalsButtonsDefaultAndTitle() {

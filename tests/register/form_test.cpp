@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "demo/generator.h"
 #include "platform/forms/form_catalog.h"
+#include "platform/forms/headless_host.h"
 #include "platform/forms/input.h"
 #include "register/FrmMaster.h"
 #include "register_fixture.h"
@@ -41,6 +46,58 @@ TEST_F(FrmMasterTest, LoadListsTheShopAndSetsTheContext) {
     EXPECT_FALSE(registerContext().blnAlias);
     EXPECT_EQ(forms::screenPointer(), forms::vbDefault);
     EXPECT_EQ(errorLog(), "");
+}
+
+// A host with a screen: it paints the register while the register loads.
+struct PaintingHost : forms::HeadlessHost {
+    bool PaintsWhileLoading(const forms::Form& form) const override { return form.loading(); }
+    void PaintWhileLoading(forms::Form& form) override {
+        ++paints;
+        painted(static_cast<FrmMaster&>(form));
+    }
+    int paints = 0;
+    std::function<void(FrmMaster&)> painted;
+};
+
+// Everything of the loaded register a person sees or sorts and searches on.
+std::vector<std::string> layoutOf(const FrmMaster& f) {
+    std::vector<std::string> seen;
+    const auto& g = f.flexMaster;
+    for (int c = 0; c < g.Cols(); ++c)
+        seen.push_back(std::to_string(g.ColWidth(c)) + "/" + std::to_string(g.ColAlignment(c)));
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) seen.push_back(g.TextMatrix(r, c));
+    for (int i = 0; i < f.cboSearch.ListCount(); ++i) seen.push_back(f.cboSearch.List(i));
+    for (int i = 0; i < f.cboColNames.ListCount(); ++i) seen.push_back(f.cboColNames.List(i));
+    seen.push_back(f.FunctionRights() + (f.cmdnew.Enabled() ? "+new" : "-new"));
+    return seen;
+}
+
+TEST_F(FrmMasterTest, PaintedWhileLoadingItShowsTheFirstScreenfulAndEndsAsWithoutIt) {
+    demo::generate(*conn, 3000, 1, 0, 1);
+    conn->Execute("delete from sysGridSetting");  // the widths are the fitted ones
+    // a longer text after the first screenful: the widths of the whole set differ
+    conn->Execute("update losSIQuotationHeader set ihCustomerName = '" + std::string(60, 'x') +
+                  "' where ihInvoiceId = (select max(ihInvoiceId) from losSIQuotationHeader)");
+    const std::vector<std::string> plain = layoutOf(forms::get<FrmMaster>());
+    const int rows = forms::get<FrmMaster>().flexMaster.Rows();
+    forms::unloadAll();
+
+    PaintingHost host;
+    host.painted = [&](FrmMaster& f) {
+        const auto& g = f.flexMaster;
+        EXPECT_EQ(g.TextMatrix(0, 1), "Quotation No");
+        EXPECT_EQ(g.ColAlignment(4), forms::flexAlignRightCenter);
+        EXPECT_GT(g.ColWidth(3), g.ColWidth(1));  // fitted to the rows so far
+        EXPECT_GT(g.Rows(), 64);
+        EXPECT_LT(g.Rows(), rows);
+        // nothing acts yet: no rights, no sort or search columns
+        EXPECT_FALSE(f.cmdnew.Enabled());
+        EXPECT_EQ(f.cboSearch.ListCount(), 0);
+    };
+    forms::HostScope scope(host);
+    EXPECT_EQ(layoutOf(forms::get<FrmMaster>()), plain);
+    EXPECT_EQ(host.paints, 1);
 }
 
 TEST_F(FrmMasterTest, AliasNamesTheScreen) {

@@ -30,6 +30,29 @@ void CellTexts::set(size_t cell, std::string_view text) {
     if (unused_ > 4096 && unused_ > text_.size() / 2) pack();
 }
 
+void CellTexts::append(const std::vector<std::string>& texts, size_t cells) {
+    // A fill adds a row at a time: its spans go in at once, without zeroing them first.
+    constexpr size_t kRowAtOnce = 16;
+    if (cells > kRowAtOnce) {
+        const size_t first = spans_.size();
+        spans_.resize(first + cells);
+        for (size_t c = 0; c < cells && c < texts.size(); ++c) set(first + c, texts[c]);
+        return;
+    }
+    Span row[kRowAtOnce];
+    size_t offset = text_.size();
+    for (size_t c = 0; c < cells; ++c) {
+        const size_t length = c < texts.size() ? texts[c].size() : 0;
+        row[c] = Span{static_cast<uint32_t>(offset), static_cast<uint32_t>(length)};
+        offset += length;
+    }
+    if (offset > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("grid texts beyond 4 GB");
+    for (size_t c = 0; c < cells && c < texts.size(); ++c)
+        text_.append(texts[c].data(), texts[c].size());
+    spans_.append(row, cells);
+}
+
 void CellTexts::insertEmpty(size_t at, size_t cells) {
     spans_.insert(at, cells, Span{});
 }

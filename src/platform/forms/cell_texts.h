@@ -5,7 +5,9 @@
 // than half of it is left behind.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/growing_array.h"
 
@@ -28,6 +30,8 @@ class CellTexts {
     void set(size_t cell, std::string_view text);
 
     void resize(size_t cells) { spans_.resize(cells); }  // new cells are empty
+    // Adds `cells` cells at the end holding the texts (empty past the last text).
+    void append(const std::vector<std::string>& texts, size_t cells);
     void insertEmpty(size_t at, size_t cells);
     void erase(size_t at, size_t cells);
     void clearTexts();  // every cell empty, the count kept

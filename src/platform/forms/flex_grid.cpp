@@ -183,10 +183,11 @@ void FlexGrid::setTextMatrix(int row, int col, std::string_view text) {
 void FlexGrid::putRowQuietly(int row, const std::vector<std::string>& texts) {
     if (row < 0 || row > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
     if (row == rows_) {
-        cells_.resize(cells_.size() + static_cast<size_t>(cols_));
+        cells_.append(texts, static_cast<size_t>(cols_));
         rowFormats_.emplace_back();
         if (!rowHeights_.empty()) rowHeights_.push_back(-1);
         ++rows_;
+        return;
     }
     for (int c = 0; c < cols_; ++c)
         cells_.set(at(row, c), c < static_cast<int>(texts.size()) ? std::string_view(texts[c])

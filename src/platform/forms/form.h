@@ -58,6 +58,10 @@ class Form : public DispatchObject {
     // Loaded: from creation until unload. Shown: loaded and visible.
     bool loaded() const { return loaded_; }
     bool shown() const { return loaded_ && visible_; }
+    // Load is running: a host may have painted the form already, but takes no input for it.
+    bool loading() const { return loading_; }
+    // Whoever loads the form shows it modally as soon as Load returns (byNameToShowModal).
+    bool modalOnShow() const { return modalOnShow_; }
 
     // The control that has the focus (nullptr when none).
     Control* ActiveControl() const { return activeControl_; }
@@ -115,6 +119,8 @@ class Form : public DispatchObject {
     bool moveFocus(Control* to);
     void markUnloaded();
     void markLoaded() { loaded_ = true; }
+    void markLoading(bool loading) { loading_ = loading; }
+    void markModalOnShow() { modalOnShow_ = true; }
     void raiseActivate();
     void raiseDeactivate();
     void raiseKeyDown(int& keyCode, int shift);
@@ -130,6 +136,8 @@ class Form : public DispatchObject {
     bool visible_ = false;
     bool enabled_ = true;
     bool loaded_ = true;
+    bool loading_ = false;
+    bool modalOnShow_ = false;
     int backColor_ = 0x8000000F;
     int left_ = 0, top_ = 0, width_ = 9600, height_ = 7200;
     Control* activeControl_ = nullptr;

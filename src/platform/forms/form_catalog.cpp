@@ -57,8 +57,11 @@ Form& adopt(std::shared_ptr<Form> form) {
     form->markLoaded();
     ctx.loaded.push_back(form);
     try {
+        form->markLoading(true);
         if (form->Load) form->Load();
+        form->markLoading(false);
     } catch (...) {
+        form->markLoading(false);
         form->markUnloaded();
         drop(form.get());
         throw;
@@ -80,14 +83,25 @@ Form* findLoaded(std::string_view name) {
     return nullptr;
 }
 
-Form& byName(std::string_view name) {
+namespace {
+Form& loadedOrMade(std::string_view name, bool modalOnShow) {
     if (Form* f = findLoaded(name)) return *f;
     auto create = factoryFor(name);
     if (!create)
         throw AutomationError(err::ObjectRequired, std::string(name),
                               "Object required: " + std::string(name));
     std::unique_ptr<Form> made = create();
+    if (modalOnShow) made->markModalOnShow();
     return adopt(std::shared_ptr<Form>(std::move(made)));
+}
+}  // namespace
+
+Form& byName(std::string_view name) {
+    return loadedOrMade(name, false);
+}
+
+Form& byNameToShowModal(std::string_view name) {
+    return loadedOrMade(name, true);
 }
 
 bool unload(Form& form, int unloadMode) {

@@ -41,6 +41,9 @@ Form* findLoaded(std::string_view name);
 // The loaded instance, created through its factory when needed. Error 424 when the name
 // has no factory and no loaded form.
 Form& byName(std::string_view name);
+// As byName, for a form the caller shows modally at once: a host may paint it as that modal
+// window while its Load still runs (UiHost::PaintWhileLoading).
+Form& byNameToShowModal(std::string_view name);
 
 template <class F>
 F& get() {

@@ -53,6 +53,14 @@ class UiHost {
     virtual void ShowTextFile(const TextFile& file) {
         StartProgram(file.viewerCommandLine, vbMaximizedFocus);
     }
+    // A form still in its Load has its first screenful in: a host with a screen may paint the
+    // form as it stands, taking no input for it until Load has returned. Only when
+    // PaintsWhileLoading says so, so a form prepares what it shows only for such a host.
+    virtual bool PaintsWhileLoading(const Form& form) const {
+        (void)form;
+        return false;
+    }
+    virtual void PaintWhileLoading(Form& form) { (void)form; }
     // The screen's mouse pointer (vbDefault 0, vbHourglass 11).
     virtual void SetPointer(int pointer) = 0;
     virtual int Pointer() const = 0;

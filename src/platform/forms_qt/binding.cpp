@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <iostream>
 
 #include "platform/automation/error.h"
@@ -81,6 +85,12 @@ void Binding::reportKeyTime() {
     });
 }
 
+void Binding::reportMoment(const forms::Form& form, const char* what) const {
+    if (!timing_) return;
+    std::cerr << "siq-gui: " << form.Name() << " " << what << " at "
+              << QDateTime::currentMSecsSinceEpoch() << " ms\n";
+}
+
 void Binding::changed(const forms::Control& control) {
     if (ControlView* view = viewOf(control)) {
         view->markDirty();
@@ -111,6 +121,7 @@ void Binding::prune() {
                 w->disconnect();
             }
         forgetInputs(widgets);
+        unpainted_.erase(window);
         window->hide();
         window->deleteLater();
         it = windows_.erase(it);
@@ -158,8 +169,12 @@ void Binding::sync() {
         if (!keep) continue;
         auto found = windows_.find(form);
         if (!form->shown()) {
-            if (found != windows_.end() && found->second.window->isVisible())
-                found->second.window->hide();
+            if (found == windows_.end()) continue;
+            FormWindow* window = found->second.window.get();
+            if (form->loading() && window->isVisible())
+                window->sync();  // painted while it loads
+            else if (window->isVisible())
+                window->hide();
             continue;
         }
         FormWindow* window = windowFor(*form, true);
@@ -199,9 +214,37 @@ FormWindow* Binding::windowFor(forms::Form& form, bool create) {
         };
     entry.window = std::make_unique<FormWindow>(form, *this);
     FormWindow* window = entry.window.get();
+    if (timing_) {
+        unpainted_[window] = &form;
+        window->installEventFilter(this);
+    }
     windows_.emplace(&form, std::move(entry));
     window->sync();
     return window;
+}
+
+void Binding::paintWhileLoading(forms::Form& form) {
+    FormWindow* window = windowFor(form, true);
+    if (!window || window->isVisible()) return;
+    {
+        Counter guard(syncing_);
+        window->sync();
+        window->setWindowModality(Qt::ApplicationModal);  // before it is first mapped
+        window->show();
+        window->raise();
+    }
+    // Until the window system has mapped it; the person's keys and clicks wait in their queue
+    // until the form is shown and its loop runs.
+    constexpr auto kInputWaits = QEventLoop::ExcludeUserInputEvents;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 2000) {
+        QApplication::processEvents(kInputWaits, 5);
+        QThread::usleep(500);
+    }
+    window->repaint();
+    QApplication::processEvents(kInputWaits);
 }
 
 ControlView* Binding::viewOf(const forms::Control& control) const {
@@ -314,10 +357,32 @@ void Binding::removeModalLoop(QEventLoop& loop) {
 }
 
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        if (auto first = unpainted_.find(watched); first != unpainted_.end()) {
+            reportMoment(*first->second, "painted");
+            watched->removeEventFilter(this);
+            unpainted_.erase(first);
+            return false;
+        }
     auto found = inputs_.find(watched);
     if (found == inputs_.end()) return false;
     ControlView& view = *found->second;
     forms::Control& c = view.control();
+    if (c.form().loading()) {
+        // Painted while it loads: nothing acts on it before its Load has returned.
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
+        }
+    }
     static const bool trace = qEnvironmentVariableIsSet("SIQ_DESKTOP_TRACE");
     if (trace && event->type() != QEvent::Paint && event->type() != QEvent::MouseMove)
         std::cerr << "event " << event->type() << " on " << c.form().Name() << "." << c.Name()

@@ -72,6 +72,13 @@ class Binding : public QObject {
 
     // A key reached the program (timed on SIQ_DESKTOP_TIMING until the windows show its effect).
     void keyArrived(const std::string& name);
+    // On SIQ_DESKTOP_TIMING: "siq-gui: <form> <what> at <ms since the epoch>" on stderr, for a
+    // bench that started the program to compare with its own clock.
+    void reportMoment(const forms::Form& form, const char* what) const;
+
+    // A form still in its Load, to be shown modally after: its window shown modal and
+    // painted as the form stands, no input taken; it stays up until Load has returned.
+    void paintWhileLoading(forms::Form& form);
 
     // Whether any form is shown (the application ends when none is).
     bool anyShown() const;
@@ -114,6 +121,7 @@ class Binding : public QObject {
 
     std::map<forms::Form*, Entry> windows_;
     std::map<QObject*, ControlView*> inputs_;
+    std::map<QObject*, forms::Form*> unpainted_;  // windows not yet painted (when timing)
     int depth_ = 0;
     int syncing_ = 0;
     int menuAtFocus_ = 0;

@@ -176,6 +176,7 @@ void DesktopHost::RunModal(forms::Form& form) {
         QEventLoop loop;
         binding_.addModalLoop(form, loop);
         QTimer::singleShot(0, &binding_, [this] { binding_.flushKeys(true); });
+        binding_.reportMoment(form, "taking input");
         if (form.shown()) loop.exec();
         binding_.removeModalLoop(loop);
     }
@@ -241,6 +242,14 @@ std::vector<QWidget*> DesktopHost::viewers() const {
     for (const auto& w : viewers_)
         if (w && w->isVisible()) open.push_back(w.data());
     return open;
+}
+
+bool DesktopHost::PaintsWhileLoading(const forms::Form& form) const {
+    return !script_ && form.loading() && form.modalOnShow() && !form.shown();
+}
+
+void DesktopHost::PaintWhileLoading(forms::Form& form) {
+    if (PaintsWhileLoading(form)) binding_.paintWhileLoading(form);
 }
 
 void DesktopHost::SetPointer(int pointer) {

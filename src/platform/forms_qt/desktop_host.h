@@ -36,6 +36,10 @@ class DesktopHost : public forms::UiHost {
     // by the script as well, and shown without taking the focus from the screens).
     void ShowReportPreview(const forms::ReportPreview& preview) override;
     void ShowTextFile(const forms::TextFile& file) override;
+    // Only a form about to be shown modally and only when not scripted: a scripted run
+    // sees its windows as before.
+    bool PaintsWhileLoading(const forms::Form& form) const override;
+    void PaintWhileLoading(forms::Form& form) override;
     void SetPointer(int pointer) override;
     // The viewer windows still open.
     std::vector<QWidget*> viewers() const;

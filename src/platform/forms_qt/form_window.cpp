@@ -562,7 +562,7 @@ void FormWindow::bringToFront() {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the form decides (QueryUnload); the binding closes the window after
-    if (binding_.syncing()) return;
+    if (binding_.syncing() || form_.loading()) return;
     forms::Form* f = &form_;
     binding_.person([f] { forms::input::close(*f); });
 }
