@@ -68,41 +68,45 @@ struct PendingTexts {
 // The detail row's columns, found by name once per recordset rather than once per row.
 struct DetailColumns {
     explicit DetailColumns(ado::Recordset& rows)
-        : itemId(rows.Fields("iditemid")),
-          packQty(rows.Fields("idpquantity")),
-          quantity(rows.Fields("idquantity")),
-          requested(rows.Fields("reqqty")),
-          unitPrice(rows.Fields("idunitprice")),
-          taxAmount(rows.Fields("idItemTaxAmount")),
-          rateType(rows.Fields("idratetype")),
-          packingTypeId(rows.Fields("idpackingtypeid")),
-          unitId(rows.Fields("idpunitid")),
-          actualRate(rows.Fields("idActualUnitPrice")),
-          description(rows.Fields("iddescription")),
-          godownId(rows.Fields("idgodownid")),
-          costPrice(rows.Fields("idcostprice")),
-          blockPrice(rows.Fields("idblockprice")),
-          guarantee(rows.Fields("idguarantee")),
-          freeQty(rows.Fields("idFreeQuantity")),
-          taxPercent(rows.Fields("idItemTaxPercentage")),
-          taxCategory(rows.Fields("idItemTaxCategory")) {}
-    ado::Field &itemId, &packQty, &quantity, &requested, &unitPrice, &taxAmount, &rateType,
-        &packingTypeId, &unitId, &actualRate, &description, &godownId, &costPrice, &blockPrice,
-        &guarantee, &freeQty, &taxPercent, &taxCategory;
+        : itemId(at(rows, "iditemid")),
+          packQty(at(rows, "idpquantity")),
+          quantity(at(rows, "idquantity")),
+          requested(at(rows, "reqqty")),
+          unitPrice(at(rows, "idunitprice")),
+          taxAmount(at(rows, "idItemTaxAmount")),
+          rateType(at(rows, "idratetype")),
+          packingTypeId(at(rows, "idpackingtypeid")),
+          unitId(at(rows, "idpunitid")),
+          actualRate(at(rows, "idActualUnitPrice")),
+          description(at(rows, "iddescription")),
+          godownId(at(rows, "idgodownid")),
+          costPrice(at(rows, "idcostprice")),
+          blockPrice(at(rows, "idblockprice")),
+          guarantee(at(rows, "idguarantee")),
+          freeQty(at(rows, "idFreeQuantity")),
+          taxPercent(at(rows, "idItemTaxPercentage")),
+          taxCategory(at(rows, "idItemTaxCategory")) {}
+    static size_t at(ado::Recordset& rows, const char* name) {
+        return static_cast<size_t>(rows.Fields(name).index());
+    }
+    size_t itemId, packQty, quantity, requested, unitPrice, taxAmount, rateType, packingTypeId,
+        unitId, actualRate, description, godownId, costPrice, blockPrice, guarantee, freeQty,
+        taxPercent, taxCategory;
 };
 
 // Appends the stored numbers of the detail row at the recordset's position; its texts come
 // later from lookUpTexts.
-PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& row) {
-    const int64_t itemId = static_cast<int64_t>(number(row.itemId.Value()));
+PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& c,
+                        const std::vector<Variant>& row) {
+    const int64_t itemId = static_cast<int64_t>(number(row[c.itemId]));
     const std::string item = std::to_string(itemId);
-    const double packQty = number(row.packQty.Value());
-    const double amount = number(row.unitPrice.Value());
-    const double taxAmount = number(row.taxAmount.Value());
-    const bool returned = number(row.rateType.Value()) == 1;
-    const Variant packingTypeId = row.packingTypeId.Value();
-    const Variant unitId = row.unitId.Value();
-    const double storedIdQuantity = number(row.quantity.Value());
+    const double packQty = number(row[c.packQty]);
+    const double amount = number(row[c.unitPrice]);
+    const double taxAmount = number(row[c.taxAmount]);
+    const bool returned = number(row[c.rateType]) == 1;
+    const Variant& packingTypeId = row[c.packingTypeId];
+    const Variant& unitId = row[c.unitId];
+    const double storedIdQuantity = number(row[c.quantity]);
 
     forms::ListItem& added = lvwBillItems.ListItems.Add(-1, "", "");
     added.reserveSubItems(BillLine::kColumns);
@@ -112,7 +116,7 @@ PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& row)
     line.setPackingQty(packQty);
     // A returned line keeps its quantity in reqqty (its idquantity names the invoice): read
     // back what its writer stored from this column.
-    line.setQuantity(returned ? number(row.requested.Value()) : storedIdQuantity);
+    line.setQuantity(returned ? number(row[c.requested]) : storedIdQuantity);
     line.setRate(packQty != 0 ? amount / packQty : 0);
     if (returned)
         line.setReturnedAmount(amount);
@@ -121,21 +125,21 @@ PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& row)
     line.setItemId(itemId);
     line.setPackingTypeId(static_cast<int64_t>(number(packingTypeId)));
     line.setUnitId(static_cast<int64_t>(number(unitId)));
-    line.setActualRate(number(row.actualRate.Value()));
+    line.setActualRate(number(row[c.actualRate]));
     line.setReturned(returned);
     line.setLoadedAmount(amount);
-    line.setNote(text(row.description.Value()));
-    line.setGodownId(static_cast<int64_t>(number(row.godownId.Value())));
+    line.setNote(text(row[c.description]));
+    line.setGodownId(static_cast<int64_t>(number(row[c.godownId])));
     // On a returned line the id of the invoice it returns: a re-save writes it back.
     line.setStoredIdQuantity(storedIdQuantity);
-    line.setCostPrice(number(row.costPrice.Value()));
-    line.setBlockPrice(row.blockPrice.Value());
-    line.setGuarantee(text(row.guarantee.Value()));
-    line.setFreeQty(number(row.freeQty.Value()));
-    line.setTaxPercent(number(row.taxPercent.Value()));
+    line.setCostPrice(number(row[c.costPrice]));
+    line.setBlockPrice(row[c.blockPrice]);
+    line.setGuarantee(text(row[c.guarantee]));
+    line.setFreeQty(number(row[c.freeQty]));
+    line.setTaxPercent(number(row[c.taxPercent]));
     line.setTaxPerUnit(packQty != 0 ? taxAmount / packQty : 0);
     line.setTaxAmount(taxAmount);
-    line.setTaxCategory(static_cast<int64_t>(number(row.taxCategory.Value())));
+    line.setTaxCategory(static_cast<int64_t>(number(row[c.taxCategory])));
     line.setRateWithoutTax(packQty != 0 ? (amount - taxAmount) / packQty : 0);
     line.setAmountWithoutTax(amount - taxAmount);
     return {added.Index(), item, idText(packingTypeId), idText(unitId), returned};
@@ -217,10 +221,13 @@ void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ad
     if (rows.Eof()) return;
     const forms::ListView::HeldNotices oneNotice(lvwBillItems);
     const DetailColumns columns(rows);
+    // Each value is read once, for both the line's cells and the document's version.
+    std::vector<Variant> row(static_cast<size_t>(rows.FieldCount()));
     std::vector<PendingTexts> lines;
     for (; !rows.Eof(); rows.MoveNext()) {
-        lines.push_back(addNumbers(lvwBillItems, columns));
-        if (version) version->addLine(rows);
+        for (size_t i = 0; i < row.size(); ++i) row[i] = rows[static_cast<int>(i)];
+        lines.push_back(addNumbers(lvwBillItems, columns, row));
+        if (version) version->addLine(rows, row);
     }
     lookUpTexts(conn, lvwBillItems, lines, texts);
 }

@@ -5,11 +5,13 @@
 // document it equals documentVersion; a change after a part was read makes the save refuse, as when
 // the whole version was read first. The lines must be the first read of the document's lines.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editor/save_rechecks.h"
+#include "platform/automation/variant.h"
 
 namespace siq {
 struct CallerContext;
@@ -28,9 +30,9 @@ class LoadedVersion {
     // Takes the header row (every column of losSIQuotationHeader) at the recordset's position;
     // before the lines are read. A document without one has an empty header part.
     void addHeader(ado::Recordset& row);
-    // Takes the detail row (every column of losSIQuotationDetail) at the recordset's position;
-    // rows may come in any order.
-    void addLine(ado::Recordset& row);
+    // Takes the detail row (every column of losSIQuotationDetail, in the recordset's order) from
+    // the values already read at the recordset's position; rows may come in any order.
+    void addLine(ado::Recordset& rows, std::span<const Variant> row);
     // The version of what was taken; the lines' part in detail-id order.
     OpenedVersion opened() const;
 
@@ -40,7 +42,7 @@ class LoadedVersion {
     std::string header_, charges_;
     std::vector<std::pair<double, std::string>> lines_;  // detail id, the row's texts
     const ado::Recordset* rows_ = nullptr;
-    ado::Field* detailId_ = nullptr;
+    size_t detailId_ = 0;
 };
 
 }  // namespace siq::editor

@@ -37,28 +37,34 @@ void appendRows(std::string& out, const CallerContext& ctx, const std::string& s
     out += kVersionPartEnd;
 }
 
+void appendVersionValue(std::string& out, const Variant& v) {
+    if (v.isNull()) {
+        out += '\x01';
+    } else if (const std::string* text = v.asString()) {
+        out += *text;
+    } else if (v.type() == VarType::Double) {
+        // Its bits, marked: exact, and without formatting every decimal of every line.
+        const double d = v.toDouble();
+        char bits[sizeof d];
+        std::memcpy(bits, &d, sizeof d);
+        out += '\x02';
+        out.append(bits, sizeof bits);
+    } else {
+        out += v.toString();
+    }
+    out += '\x1f';
+}
+
 }  // namespace
 
 void appendVersionRow(std::string& out, ado::Recordset& row) {
-    for (int i = 0; i < row.FieldCount(); ++i) {
-        const Variant v = row.Fields(i).Value();
-        if (v.isNull()) {
-            out += '\x01';
-        } else if (const std::string* text = v.asString()) {
-            out += *text;
-        } else if (v.type() == VarType::Double) {
-            // Its bits, marked: exact, and without formatting every decimal of every line.
-            const double d = v.toDouble();
-            char bits[sizeof d];
-            std::memcpy(bits, &d, sizeof d);
-            out += '\x02';
-            out.append(bits, sizeof bits);
-        } else {
-            out += v.toString();
-        }
-        out += '\x1f';
-    }
-    out += '\x1e';
+    for (int i = 0; i < row.FieldCount(); ++i) appendVersionValue(out, row.Fields(i).Value());
+    out += kVersionRowEnd;
+}
+
+void appendVersionRow(std::string& out, std::span<const Variant> row) {
+    for (const Variant& v : row) appendVersionValue(out, v);
+    out += kVersionRowEnd;
 }
 
 HeaderState headerState(const CallerContext& ctx, int64_t invoiceId) {

@@ -1,6 +1,7 @@
 #pragma once
 // The stored header state the save's rechecks read (save_rechecks.cpp, return_rechecks.cpp).
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/automation/variant.h"
@@ -28,8 +29,11 @@ HeaderState headerState(const CallerContext& ctx, int64_t invoiceId);
 // each row's texts from appendVersionRow, each part ended by kVersionPartEnd.
 enum class VersionPart { Header, Lines, Charges };
 constexpr char kVersionPartEnd = '\x1d';
+constexpr char kVersionRowEnd = '\x1e';
 std::string versionPart(const CallerContext& ctx, int64_t invoiceId, VersionPart part);
 // Appends the texts of the row at the recordset's position.
 void appendVersionRow(std::string& out, ado::Recordset& row);
+// The same texts from the row's values, in column order, already read.
+void appendVersionRow(std::string& out, std::span<const Variant> row);
 
 }  // namespace siq::editor

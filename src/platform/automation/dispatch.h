@@ -68,8 +68,8 @@ class DispatchObject : public Dispatch {
     explicit DispatchObject(std::string typeName) : typeName_(std::move(typeName)) {}
     void setTypeName(std::string name) { typeName_ = std::move(name); }
 
-    // For objects made by the hundreds that late binding seldom reaches (a list's items):
-    // addMembers runs on the first lookup or call instead of in the constructor.
+    // For objects made by the hundreds that late binding seldom reaches (controls, a list's
+    // items): addMembers runs on the first lookup or call instead of in the constructor.
     void addMembersOnFirstUse() { membersPending_ = true; }
     virtual void addMembers() {}
 

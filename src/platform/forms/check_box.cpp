@@ -4,7 +4,10 @@
 
 namespace siq::forms {
 
-CheckBox::CheckBox(Form& form, std::string name) : Control(form, std::move(name), "CheckBox") {
+CheckBox::CheckBox(Form& form, std::string name) : Control(form, std::move(name), "CheckBox") {}
+
+void CheckBox::addMembers() {
+    Control::addMembers();
     addProperty(
         "Value", [this] { return Variant(value_); },
         [this](const Variant& v) { setValue(static_cast<int>(v.toInt())); }, 0);

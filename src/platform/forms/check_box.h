@@ -13,6 +13,9 @@ class CheckBox : public Control {
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
 
+  protected:
+    void addMembers() override;
+
   private:
     int value_ = 0;
     std::string caption_;

@@ -5,7 +5,10 @@
 namespace siq::forms {
 
 CommandButton::CommandButton(Form& form, std::string name)
-    : Control(form, std::move(name), "CommandButton") {
+    : Control(form, std::move(name), "CommandButton") {}
+
+void CommandButton::addMembers() {
+    Control::addMembers();
     addProperty(
         "Caption", [this] { return Variant(caption_); },
         [this](const Variant& v) { setCaption(v.toString()); });

@@ -19,6 +19,9 @@ class CommandButton : public Control {
     bool Value() const { return false; }
     void setValue(bool v);  // true raises Click
 
+  protected:
+    void addMembers() override;
+
   private:
     std::string caption_;
     bool default_ = false;

@@ -13,6 +13,10 @@ Control::Control(Form& form, std::string name, std::string kind)
       name_(std::move(name)),
       kind_(std::move(kind)) {
     form_->addControl(this);
+    addMembersOnFirstUse();
+}
+
+void Control::addMembers() {
     addProperty("Name", [this] { return Variant(name_); });
     addProperty("Index", [this] { return Variant(index_); });
     addProperty(

@@ -142,6 +142,8 @@ class Control : public DispatchObject {
   protected:
     void notify(std::string_view property);
     [[noreturn]] void fail(int number, const std::string& description) const;
+    // A derived control adds its own members after calling its base's.
+    void addMembers() override;
 
   private:
     friend class Form;

@@ -81,7 +81,10 @@ DatePicker::DatePicker(Form& form, std::string name)
     : Control(form, std::move(name), "DatePicker"),
       value_(siq::today()),
       minDate_(makeDate(1601, 1, 1)),
-      maxDate_(makeDate(9999, 12, 31)) {
+      maxDate_(makeDate(9999, 12, 31)) {}
+
+void DatePicker::addMembers() {
+    Control::addMembers();
     addProperty(
         "Value", [this] { return Variant(value_); },
         [this](const Variant& v) { setValue(v.toDate()); }, 0);

@@ -29,6 +29,9 @@ class DatePicker : public Control {
     void setMaxDate(Date d);
     std::string Text() const;
 
+  protected:
+    void addMembers() override;
+
   private:
     Date value_;
     int format_ = 1;

@@ -27,6 +27,10 @@ int compareAnyCase(std::string_view a, std::string_view b) {
 FlexGrid::FlexGrid(Form& form, std::string name)
     : Control(form, std::move(name), "FlexGrid"), rowFormats_(2) {
     cells_.resize(4);
+}
+
+void FlexGrid::addMembers() {
+    Control::addMembers();
     auto intProp = [this](const char* name, auto get, auto set) {
         addProperty(
             name, [this, get] { return Variant((this->*get)()); },

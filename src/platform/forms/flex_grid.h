@@ -139,6 +139,9 @@ class FlexGrid : public Control {
     void setCell(int row, int col, const Variant& value) override;
     int itemCount() const override { return rows_ - fixedRows_; }
 
+  protected:
+    void addMembers() override;
+
   private:
     struct CellFormat {
         int backColor = -1;

@@ -4,6 +4,10 @@ namespace siq::forms {
 
 Frame::Frame(Form& form, std::string name) : Control(form, std::move(name), "Frame") {
     setTabStop(false);
+}
+
+void Frame::addMembers() {
+    Control::addMembers();
     addProperty(
         "Caption", [this] { return Variant(caption_); },
         [this](const Variant& v) { setCaption(v.toString()); }, 0);

@@ -13,6 +13,9 @@ class Frame : public Control {
 
     bool focusable() const override { return false; }
 
+  protected:
+    void addMembers() override;
+
   private:
     std::string caption_;
 };

@@ -4,6 +4,10 @@ namespace siq::forms {
 
 Label::Label(Form& form, std::string name) : Control(form, std::move(name), "Label") {
     setTabStop(false);
+}
+
+void Label::addMembers() {
+    Control::addMembers();
     addProperty(
         "Caption", [this] { return Variant(caption_); },
         [this](const Variant& v) { setCaption(v.toString()); }, 0);

@@ -19,6 +19,9 @@ class Label : public Control {
 
     bool focusable() const override { return false; }
 
+  protected:
+    void addMembers() override;
+
   private:
     std::string caption_;
     int alignment_ = 0;

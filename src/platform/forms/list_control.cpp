@@ -17,7 +17,10 @@ int compareNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ListControl::ListControl(Form& form, std::string name, std::string kind)
-    : Control(form, std::move(name), std::move(kind)) {
+    : Control(form, std::move(name), std::move(kind)) {}
+
+void ListControl::addMembers() {
+    Control::addMembers();
     addProperty(
         "Text", [this] { return Variant(Text()); },
         [this](const Variant& v) { setText(v.toString()); }, 0);
@@ -184,7 +187,10 @@ void ListControl::setText(std::string text) {
 
 // --- ComboBox
 
-ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, std::move(name), "ComboBox") {
+ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, std::move(name), "ComboBox") {}
+
+void ComboBox::addMembers() {
+    ListControl::addMembers();
     addProperty(
         "Style", [this] { return Variant(style_); },
         [this](const Variant& v) { setStyle(asInt(v)); });
@@ -281,7 +287,10 @@ bool ComboBox::typeCharacter(int keyAscii) {
 
 // --- ListBox
 
-ListBox::ListBox(Form& form, std::string name) : ListControl(form, std::move(name), "ListBox") {
+ListBox::ListBox(Form& form, std::string name) : ListControl(form, std::move(name), "ListBox") {}
+
+void ListBox::addMembers() {
+    ListControl::addMembers();
     addIndexedProperty(
         "Selected",
         [this](std::span<Variant> a) {

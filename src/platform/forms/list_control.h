@@ -55,6 +55,9 @@ class ListControl : public Control {
     std::vector<Entry> items_;
     int listIndex_ = -1;
 
+  protected:
+    void addMembers() override;
+
   private:
     int newIndex_ = -1;
     bool sorted_ = false;
@@ -88,6 +91,9 @@ class ComboBox : public ListControl {
   protected:
     void selectionChanged() override;
 
+  protected:
+    void addMembers() override;
+
   private:
     int style_ = 0;
     bool locked_ = false;
@@ -103,6 +109,9 @@ class ListBox : public ListControl {
     // Selected(i): with one selection, whether i is the ListIndex.
     bool Selected(int index) const { return index == listIndex_; }
     void setSelected(int index, bool b);
+
+  protected:
+    void addMembers() override;
 };
 
 }  // namespace siq::forms

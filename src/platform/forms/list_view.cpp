@@ -60,6 +60,10 @@ class SubItemRef : public DispatchObject {
 // --- ColumnHeader
 
 ColumnHeader::ColumnHeader() : DispatchObject("ColumnHeader") {
+    addMembersOnFirstUse();
+}
+
+void ColumnHeader::addMembers() {
     addProperty(
         "Text", [this] { return Variant(text_); },
         [this](const Variant& v) { text_ = v.toString(); });
@@ -206,6 +210,10 @@ void ListItem::addMembers() {
 
 ColumnHeaderCollection::ColumnHeaderCollection(ListView& list)
     : DispatchObject("ColumnHeaders"), list_(list) {
+    addMembersOnFirstUse();
+}
+
+void ColumnHeaderCollection::addMembers() {
     addIndexedProperty(
         "Item",
         [this](std::span<Variant> a) {
@@ -293,6 +301,10 @@ ColumnHeader& ColumnHeaderCollection::byVariant(const Variant& v) const {
 // --- ListItemCollection
 
 ListItemCollection::ListItemCollection(ListView& list) : DispatchObject("ListItems"), list_(list) {
+    addMembersOnFirstUse();
+}
+
+void ListItemCollection::addMembers() {
     addIndexedProperty(
         "Item",
         [this](std::span<Variant> a) {
@@ -415,7 +427,10 @@ ListItem& ListItemCollection::byVariant(const Variant& v) const {
 
 // --- ListView
 
-ListView::ListView(Form& form, std::string name) : Control(form, std::move(name), "ListView") {
+ListView::ListView(Form& form, std::string name) : Control(form, std::move(name), "ListView") {}
+
+void ListView::addMembers() {
+    Control::addMembers();
     auto member = [this](Dispatch& d) -> Variant {
         auto owner = object();
         return Variant(std::shared_ptr<Dispatch>(owner, &d));

@@ -39,6 +39,9 @@ class ColumnHeader : public DispatchObject {
     const std::string& Tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
+  protected:
+    void addMembers() override;
+
   private:
     friend class ColumnHeaderCollection;
     ListView* list_ = nullptr;
@@ -122,6 +125,9 @@ class ColumnHeaderCollection : public DispatchObject {
     ColumnHeader& Item(int index) const;             // 1-based, error 35600 when out of range
     ColumnHeader& Item(std::string_view key) const;  // error 35601 when unknown
 
+  protected:
+    void addMembers() override;
+
   private:
     ListView& list_;
     std::vector<std::shared_ptr<ColumnHeader>> columns_;
@@ -144,6 +150,9 @@ class ListItemCollection : public DispatchObject {
     ListItem& Item(std::string_view key) const;  // error 35601 when unknown
     ListItem* find(std::string_view key) const;
     std::shared_ptr<ListItem> shared(const ListItem& item) const;
+
+  protected:
+    void addMembers() override;
 
   private:
     friend class ListView;
@@ -224,6 +233,9 @@ class ListView : public Control {
       private:
         ListView& list_;
     };
+
+  protected:
+    void addMembers() override;
 
   private:
     int noticesHeld_ = 0;

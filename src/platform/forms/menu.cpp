@@ -8,6 +8,10 @@ Menu::Menu(Form& form, std::string name, Menu* parent)
     : Control(form, std::move(name), "Menu"), parent_(parent) {
     setTabStop(false);
     if (parent_) parent_->items_.push_back(this);
+}
+
+void Menu::addMembers() {
+    Control::addMembers();
     addProperty(
         "Caption", [this] { return Variant(caption_); },
         [this](const Variant& v) { setCaption(v.toString()); });

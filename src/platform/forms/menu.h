@@ -22,6 +22,9 @@ class Menu : public Control {
 
     bool focusable() const override { return false; }
 
+  protected:
+    void addMembers() override;
+
   private:
     std::string caption_;
     bool checked_ = false;

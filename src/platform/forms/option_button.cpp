@@ -3,7 +3,10 @@
 namespace siq::forms {
 
 OptionButton::OptionButton(Form& form, std::string name)
-    : Control(form, std::move(name), "OptionButton") {
+    : Control(form, std::move(name), "OptionButton") {}
+
+void OptionButton::addMembers() {
+    Control::addMembers();
     addProperty(
         "Value", [this] { return Variant(value_); },
         [this](const Variant& v) { setValue(v.toBool()); }, 0);

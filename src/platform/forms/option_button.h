@@ -15,6 +15,9 @@ class OptionButton : public Control {
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
 
+  protected:
+    void addMembers() override;
+
   private:
     bool value_ = false;
     std::string caption_;

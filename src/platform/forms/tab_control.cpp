@@ -8,6 +8,10 @@ namespace siq::forms {
 TabControl::TabControl(Form& form, std::string name, int tabs)
     : Control(form, std::move(name), "TabControl"), pages_(tabs > 0 ? tabs : 1) {
     for (size_t i = 0; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);
+}
+
+void TabControl::addMembers() {
+    Control::addMembers();
     addProperty(
         "Tab", [this] { return Variant(tab_); }, [this](const Variant& v) { setTab(asInt(v)); }, 0);
     addProperty("PreviousTab", [this] { return Variant(previousTab_); });

@@ -27,6 +27,9 @@ class TabControl : public Control {
     const std::string& Caption() const { return TabCaption(tab_); }
     void setCaption(std::string caption) { setTabCaption(tab_, std::move(caption)); }
 
+  protected:
+    void addMembers() override;
+
   private:
     struct Page {
         std::string caption;

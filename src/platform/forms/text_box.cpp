@@ -6,7 +6,10 @@
 
 namespace siq::forms {
 
-TextBox::TextBox(Form& form, std::string name) : Control(form, std::move(name), "TextBox") {
+TextBox::TextBox(Form& form, std::string name) : Control(form, std::move(name), "TextBox") {}
+
+void TextBox::addMembers() {
+    Control::addMembers();
     addProperty(
         "Text", [this] { return Variant(text_); },
         [this](const Variant& v) { setText(v.toString()); }, 0);  // the default member

@@ -36,6 +36,9 @@ class TextBox : public Control {
     bool typeCharacter(int keyAscii);
     bool deleteForward();
 
+  protected:
+    void addMembers() override;
+
   private:
     std::string text_;
     int selStart_ = 0;
