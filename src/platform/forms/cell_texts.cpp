@@ -30,7 +30,7 @@ void CellTexts::set(size_t cell, std::string_view text) {
     if (unused_ > 4096 && unused_ > text_.size() / 2) pack();
 }
 
-void CellTexts::append(const std::vector<std::string>& texts, size_t cells) {
+void CellTexts::append(std::span<const std::string_view> texts, size_t cells) {
     // A fill adds a row at a time: its spans go in at once, without zeroing them first.
     constexpr size_t kRowAtOnce = 16;
     if (cells > kRowAtOnce) {
