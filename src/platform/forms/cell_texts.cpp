@@ -48,8 +48,12 @@ void CellTexts::append(std::span<const std::string_view> texts, size_t cells) {
     }
     if (offset > std::numeric_limits<uint32_t>::max())
         throw std::length_error("grid texts beyond 4 GB");
-    for (size_t c = 0; c < cells && c < texts.size(); ++c)
-        text_.append(texts[c].data(), texts[c].size());
+    char* to = text_.grow(offset - text_.size());
+    for (size_t c = 0; c < cells && c < texts.size(); ++c) {
+        if (texts[c].empty()) continue;
+        std::memcpy(to, texts[c].data(), texts[c].size());
+        to += texts[c].size();
+    }
     spans_.append(row, cells);
 }
 
