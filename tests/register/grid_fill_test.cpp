@@ -72,7 +72,7 @@ TEST_F(GridFillTest, StoredTextsShowAsTheirValuesWould) {
     for (const char* row : rows)
         conn->Execute(std::string("insert into fillCells values (") + row + ")");
     const std::string statement =
-        "select id, t, d, m, f, n, t + '|', '2024-01-02 10:11:12', "
+        "select id, t, d, m, f, n, t + '|', '2024-01-02 10:11:12', '2024-01-02 00:00:00', "
         "case n when 7 then 'Yes' when 0 then 'No' end from fillCells order by id";
     {
         auto rs = conn->Execute(statement);
@@ -84,7 +84,7 @@ TEST_F(GridFillTest, StoredTextsShowAsTheirValuesWould) {
     valuesOnly->wrapBackend([](std::unique_ptr<ado::Backend> real) {
         return std::make_unique<ValuesOnlyBackend>(std::move(real));
     });
-    for (int amount = -1; amount < 9; ++amount) {
+    for (int amount = -1; amount < 10; ++amount) {
         SCOPED_TRACE("amount column " + std::to_string(amount));
         GridForm straight, viaValues;
         const auto longest = fillGrid(straight.grid, *conn, statement, {amount, -1});
