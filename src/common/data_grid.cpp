@@ -1,8 +1,10 @@
 #include "common/data_grid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "common/format.h"
 #include "common/number_reader.h"
@@ -45,6 +47,41 @@ std::string gridCellText(const Variant& value, bool amount) {
     return out;
 }
 
+namespace {
+
+// A peeked cell as the grid shows it (as putGridCellText would make it): a view of the stored
+// text where that is shown as stored, else made in `room`. Nothing for a cell to read whole.
+std::optional<std::string_view> peekedCellText(const ado::CellPeek& cell, bool amount,
+                                               std::string& room) {
+    using Is = ado::CellPeek::Is;
+    switch (cell.is) {
+        case Is::Text:
+            if (!amount) return trimBlanks(cell.text);
+            room = formatText(trimBlanks(cell.text), "#0.00##");
+            return room;
+        case Is::Integer:
+            if (!amount) {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, cell.integer).ptr;
+                room.assign(digits, end);
+                return room;
+            }
+            putGridCellText(Variant(static_cast<long long>(cell.integer)), amount, room);
+            return room;
+        case Is::Real:
+            putGridCellText(Variant(cell.real), amount, room);
+            return room;
+        case Is::Null:
+            putGridCellText(Variant::null(), amount, room);
+            return room;
+        case Is::Other:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
                              const std::string& statement, GridFillOptions options,
                              const FirstScreenIn& firstScreenIn) {
@@ -70,22 +107,49 @@ std::vector<size_t> fillGrid(forms::FlexGrid& grid, ado::Connection& conn,
     // Rows go straight into the grid's one buffer of texts; the host hears of them once the
     // first screenful is in, and again at the end.
     constexpr int kFirstScreen = 64;
-    // Each column's text keeps its room from row to row; a date like the row before's (runs
-    // of a day's documents) keeps its text.
-    std::vector<std::string> texts(static_cast<size_t>(cols));
-    std::vector<double> lastDay(static_cast<size_t>(cols), std::nan(""));
+    // A row's texts are views: of the stored text where it is shown as stored, else of its
+    // column's room, which keeps its size from row to row. A cell stored like the row
+    // before's (runs of a day's documents) keeps the text made for it.
+    const auto columns = static_cast<size_t>(cols);
+    std::vector<std::string> rooms(columns);
+    std::vector<std::string_view> texts(columns);
+    struct LastStored {
+        bool valid = false;
+        std::string text;
+    };
+    std::vector<LastStored> lastStored(columns);
+    std::vector<double> lastDay(columns, std::nan(""));
     int row = 1;
     for (int read = 0; !rs->Eof() && read != options.maxRecords; rs->MoveNext(), ++read) {
-        for (int c = 0; c < cols; ++c) {
-            const Variant& value = (*rs)[c];
-            if (value.type() == VarType::Date) {
-                const double day = value.toDate().days;
-                if (day == lastDay[c]) continue;
-                lastDay[c] = day;
-            } else {
+        for (size_t c = 0; c < columns; ++c) {
+            const bool amount = static_cast<int>(c) == options.amountColumn;
+            const ado::CellPeek cell = rs->peek(static_cast<int>(c));
+            LastStored& last = lastStored[c];
+            if (const auto shown = peekedCellText(cell, amount, rooms[c])) {
+                texts[c] = *shown;
+                last.valid = false;
                 lastDay[c] = std::nan("");
+            } else if (cell.text.data()) {
+                if (!last.valid || last.text != cell.text) {
+                    putGridCellText((*rs)[static_cast<int>(c)], amount, rooms[c]);
+                    last.valid = true;
+                    last.text.assign(cell.text);
+                }
+                texts[c] = rooms[c];
+                lastDay[c] = std::nan("");
+            } else {
+                last.valid = false;
+                const Variant value = (*rs)[static_cast<int>(c)];
+                if (value.type() == VarType::Date) {
+                    const double day = value.toDate().days;
+                    if (day == lastDay[c]) continue;
+                    lastDay[c] = day;
+                } else {
+                    lastDay[c] = std::nan("");
+                }
+                putGridCellText(value, amount, rooms[c]);
+                texts[c] = rooms[c];
             }
-            putGridCellText(value, c == options.amountColumn, texts[c]);
             longest[c] = std::max(longest[c], texts[c].size());
         }
         grid.putRowQuietly(row++, texts);

@@ -8,6 +8,7 @@
 // the server is back." A backend, its statements and its inserters are used from one thread at
 // a time (one backend per connection, one connection per thread); statements and inserters are
 // dropped before their backend closes.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -66,6 +67,17 @@ class SchemaColumns : public SchemaInfo {
     std::unordered_map<std::string, Column> columns_;
 };
 
+// A cell of the current row as value() would give it, read without a Variant where that is
+// cheap. Other: read value(); its stored text, when it has one, is in `text` all the same, so
+// a reader can tell a cell stored like the row before's.
+struct CellPeek {
+    enum class Is { Other, Null, Integer, Real, Text };
+    Is is = Is::Other;
+    int64_t integer = 0;
+    double real = 0;
+    std::string_view text;  // valid until the next step
+};
+
 // Owned by whoever prepared it.
 class Statement {
   public:
@@ -84,6 +96,8 @@ class Statement {
     virtual std::string columnName(int index) const = 0;
     virtual ColumnKind columnKind(int index) const = 0;
     virtual Variant value(int index, ColumnKind kind) const = 0;
+    // For forward reading at speed; a backend without a cheap way says Other.
+    virtual CellPeek peek(int /*index*/, ColumnKind /*kind*/) const { return {}; }
     virtual bool returnsRows() const = 0;
     virtual const std::string& text() const = 0;  // as the caller sent it, for messages
 };

@@ -296,6 +296,12 @@ Variant Recordset::operator[](int index) {
     return Fields(index).Value();
 }
 
+CellPeek Recordset::peek(int index) const {
+    if (stream_ && streamAtRow_ && index >= 0 && index < static_cast<int>(kinds_.size()))
+        return stream_->peek(index, kinds_[static_cast<size_t>(index)]);
+    return {};
+}
+
 Variant Recordset::valueAt(int index) const {
     assert(index >= 0 && static_cast<size_t>(index) < fields_.size());  // a field of this row
     if (stream_ && streamAtRow_) return stream_->value(index, kinds_[static_cast<size_t>(index)]);

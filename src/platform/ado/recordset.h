@@ -67,6 +67,9 @@ class Recordset : public siq::DispatchObject {
     // The current row's value. Raises as Fields, and 3021 when there is no current row.
     Variant operator[](std::string_view name) { return Fields(name).Value(); }
     Variant operator[](int index);
+    // The current row's cell without a Variant, while reading forward; Other otherwise (read
+    // it through operator[]). Never raises.
+    CellPeek peek(int index) const;
 
     // Updates: AddNew starts a row whose assigned fields become an INSERT; assigning a field of
     // an opened row changes that row. Update writes the current row, UpdateBatch every pending

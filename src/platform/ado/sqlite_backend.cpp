@@ -302,6 +302,37 @@ class SqliteStatement : public Statement {
             }
         }
     }
+    CellPeek peek(int i, ColumnKind kind) const override {
+        CellPeek cell;
+        switch (sqlite3_column_type(st_, i)) {
+            case SQLITE_NULL:
+                cell.is = CellPeek::Is::Null;
+                break;
+            case SQLITE_INTEGER:
+                if (kind == ColumnKind::Decimal) {
+                    cell.is = CellPeek::Is::Real;
+                    cell.real = static_cast<double>(sqlite3_column_int64(st_, i));
+                } else {
+                    cell.is = CellPeek::Is::Integer;
+                    cell.integer = sqlite3_column_int64(st_, i);
+                }
+                break;
+            case SQLITE_FLOAT:
+                cell.is = CellPeek::Is::Real;
+                cell.real = sqlite3_column_double(st_, i);
+                break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+                cell.text = std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+                // as value(): these texts may be read as dates or numbers
+                const bool converted =
+                    kind != ColumnKind::Plain ||
+                    (isTimestampText(cell.text) && !sqlite3_column_decltype(st_, i));
+                cell.is = converted ? CellPeek::Is::Other : CellPeek::Is::Text;
+            }
+        }
+        return cell;
+    }
     bool returnsRows() const override { return sqlite3_column_count(st_) > 0; }
     const std::string& text() const override { return shown_; }
 

@@ -282,9 +282,14 @@ void addFn(sqlite3_context* ctx, int, sqlite3_value** a) {
     if (isNull(a[0]) || isNull(a[1])) return sqlite3_result_null(ctx);
     const bool n0 = isNumber(a[0]), n1 = isNumber(a[1]);
     if (!n0 && !n1) {
-        std::string s(textOf(a[0]));
-        s += textOf(a[1]);
-        return resultText(ctx, s);
+        // joined straight into memory the result then owns: one copy, on every register row
+        const std::string_view left = textOf(a[0]), right = textOf(a[1]);
+        const size_t size = left.size() + right.size();
+        char* joined = static_cast<char*>(sqlite3_malloc64(size + 1));
+        if (!joined) return sqlite3_result_error_nomem(ctx);
+        if (!left.empty()) std::memcpy(joined, left.data(), left.size());
+        if (!right.empty()) std::memcpy(joined + left.size(), right.data(), right.size());
+        return sqlite3_result_text64(ctx, joined, size, sqlite3_free, SQLITE_UTF8);
     }
     sqlite3_value* text = !n0 ? a[0] : (!n1 ? a[1] : nullptr);
     if (text) {

@@ -30,7 +30,7 @@ void CellTexts::set(size_t cell, std::string_view text) {
     if (unused_ > 4096 && unused_ > text_.size() / 2) pack();
 }
 
-void CellTexts::append(const std::vector<std::string>& texts, size_t cells) {
+void CellTexts::append(std::span<const std::string_view> texts, size_t cells) {
     // A fill adds a row at a time: its spans go in at once, without zeroing them first.
     constexpr size_t kRowAtOnce = 16;
     if (cells > kRowAtOnce) {
@@ -48,8 +48,12 @@ void CellTexts::append(const std::vector<std::string>& texts, size_t cells) {
     }
     if (offset > std::numeric_limits<uint32_t>::max())
         throw std::length_error("grid texts beyond 4 GB");
-    for (size_t c = 0; c < cells && c < texts.size(); ++c)
-        text_.append(texts[c].data(), texts[c].size());
+    char* to = text_.grow(offset - text_.size());
+    for (size_t c = 0; c < cells && c < texts.size(); ++c) {
+        if (texts[c].empty()) continue;
+        std::memcpy(to, texts[c].data(), texts[c].size());
+        to += texts[c].size();
+    }
     spans_.append(row, cells);
 }
 

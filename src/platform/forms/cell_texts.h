@@ -5,6 +5,7 @@
 // than half of it is left behind.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class CellTexts {
 
     void resize(size_t cells) { spans_.resize(cells); }  // new cells are empty
     // Adds `cells` cells at the end holding the texts (empty past the last text).
-    void append(const std::vector<std::string>& texts, size_t cells);
+    void append(std::span<const std::string_view> texts, size_t cells);
     void insertEmpty(size_t at, size_t cells);
     void erase(size_t at, size_t cells);
     void clearTexts();  // every cell empty, the count kept

@@ -184,7 +184,7 @@ void FlexGrid::setTextMatrix(int row, int col, std::string_view text) {
     if (propertyChanged) notify("TextMatrix");
 }
 
-void FlexGrid::putRowQuietly(int row, const std::vector<std::string>& texts) {
+void FlexGrid::putRowQuietly(int row, std::span<const std::string_view> texts) {
     if (row < 0 || row > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
     if (row == rows_) {
         cells_.append(texts, static_cast<size_t>(cols_));
@@ -194,8 +194,7 @@ void FlexGrid::putRowQuietly(int row, const std::vector<std::string>& texts) {
         return;
     }
     for (int c = 0; c < cols_; ++c)
-        cells_.set(at(row, c), c < static_cast<int>(texts.size()) ? std::string_view(texts[c])
-                                                                  : std::string_view());
+        cells_.set(at(row, c), c < static_cast<int>(texts.size()) ? texts[c] : std::string_view());
 }
 
 template <class Fn>

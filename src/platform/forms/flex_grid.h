@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ class FlexGrid : public Control {
 
     // A fill of many rows: the row (an existing one, or Rows() to append one) takes the texts
     // of its first cells, the rest empty; the host is told nothing until rowsAppended().
-    void putRowQuietly(int row, const std::vector<std::string>& texts);
+    void putRowQuietly(int row, std::span<const std::string_view> texts);
     void rowsAppended() { notify("Rows"); }
     // Bytes the cell texts hold, with what is reserved.
     size_t cellBytes() const { return cells_.bufferBytes(); }

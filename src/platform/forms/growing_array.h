@@ -52,10 +52,16 @@ class GrowingArray {
         size_ = n;
     }
     void append(const T* values, size_t n) {
+        T* to = grow(n);
+        if (n) std::memcpy(to, values, n * sizeof(T));
+    }
+    // Adds n values left for the caller to write; gives the first.
+    T* grow(size_t n) {
         if (size_ + n > capacity_) reserve(std::max(size_ + n, capacity_ + capacity_ / 2));
         populateFor(size_ + n);
-        if (n) std::memcpy(data_ + size_, values, n * sizeof(T));
+        T* first = data_ + size_;
         size_ += n;
+        return first;
     }
     void insert(size_t at, size_t n, const T& value) {
         const size_t tail = size_ - at;

@@ -1,0 +1,99 @@
+// The fill reads a cell either as the stored text handed straight over, where the backend can,
+// or as its value; both ways must show the same texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/data_grid.h"
+#include "platform/ado/recordset.h"
+#include "register_fixture.h"
+#include "support/failing_backend.h"
+
+namespace siq::testing {
+namespace {
+
+// Forwards a statement, but reads no cell without its value.
+class ValuesOnly : public ado::Statement {
+  public:
+    explicit ValuesOnly(std::unique_ptr<ado::Statement> real) : real_(std::move(real)) {}
+    void bind(int index, const Variant& value) override { real_->bind(index, value); }
+    bool step() override { return real_->step(); }
+    void reset() override { real_->reset(); }
+    int columnCount() const override { return real_->columnCount(); }
+    std::string columnName(int index) const override { return real_->columnName(index); }
+    ado::ColumnKind columnKind(int index) const override { return real_->columnKind(index); }
+    Variant value(int index, ado::ColumnKind kind) const override {
+        return real_->value(index, kind);
+    }
+    bool returnsRows() const override { return real_->returnsRows(); }
+    const std::string& text() const override { return real_->text(); }
+
+  private:
+    std::unique_ptr<ado::Statement> real_;
+};
+
+class ValuesOnlyBackend : public FailingBackend {
+  public:
+    explicit ValuesOnlyBackend(std::unique_ptr<ado::Backend> real)
+        : FailingBackend(std::move(real), nullptr) {}
+    std::unique_ptr<ado::Statement> prepare(const std::string& tsql) override {
+        return std::make_unique<ValuesOnly>(FailingBackend::prepare(tsql));
+    }
+};
+
+std::vector<std::vector<std::string>> cellsOf(const forms::FlexGrid& grid) {
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        cells.emplace_back();
+        for (int c = 0; c < grid.Cols(); ++c) cells.back().push_back(grid.TextMatrix(r, c));
+    }
+    return cells;
+}
+
+class GridFillTest : public RegisterTest {};
+
+TEST_F(GridFillTest, StoredTextsShowAsTheirValuesWould) {
+    conn->Execute(
+        "create table fillCells (id int, t varchar(30), d datetime, m decimal(10,2), f float, "
+        "n int)");
+    // Blanks, NULLs, floats, whole decimals, texts where numbers or dates belong, dates with
+    // and without a time, a date like the row before's and one coming back after another.
+    const char* rows[] = {
+        "1, '  padded  ', '2024-03-01 00:00:00', 12.5, 0.1, null",
+        "2, 'x', '2024-03-01 00:00:00', 3, 1e20, 7",
+        "3, null, '2024-03-02 13:45:00', null, -2.5, -9223372036854775807",
+        "4, '', null, 'abc', 0, 0",
+        "5, '2024-05-06 07:08:09', 'not a date', ' 12.345 ', 1.0, 12",
+        "6, 'Yes', '2024-03-01 00:00:00', 1080, 123456789.125, -1",
+        "7, ' 42 ', '2024-03-01 00:00:00', 0.005, 1e-7, 2147483648",
+    };
+    for (const char* row : rows)
+        conn->Execute(std::string("insert into fillCells values (") + row + ")");
+    const std::string statement =
+        "select id, t, d, m, f, n, t + '|', '2024-01-02 10:11:12', '2024-01-02 00:00:00', "
+        "case n when 7 then 'Yes' when 0 then 'No' end from fillCells order by id";
+    {
+        auto rs = conn->Execute(statement);
+        ASSERT_EQ(rs->peek(1).is, ado::CellPeek::Is::Text);  // the straight way is taken
+    }
+
+    auto valuesOnly = std::make_shared<ado::Connection>();
+    valuesOnly->Open("sqlite:" + (folder / "shop.db").string());
+    valuesOnly->wrapBackend([](std::unique_ptr<ado::Backend> real) {
+        return std::make_unique<ValuesOnlyBackend>(std::move(real));
+    });
+    for (int amount = -1; amount < 10; ++amount) {
+        SCOPED_TRACE("amount column " + std::to_string(amount));
+        GridForm straight, viaValues;
+        const auto longest = fillGrid(straight.grid, *conn, statement, {amount, -1});
+        EXPECT_EQ(longest, fillGrid(viaValues.grid, *valuesOnly, statement, {amount, -1}));
+        EXPECT_EQ(cellsOf(straight.grid), cellsOf(viaValues.grid));
+        EXPECT_EQ(straight.grid.TextMatrix(1, 1), "padded");
+    }
+    valuesOnly->Close();
+}
+
+}  // namespace
+}  // namespace siq::testing
