@@ -54,30 +54,20 @@ namespace {
 std::optional<std::string_view> peekedCellText(const ado::CellPeek& cell, bool amount,
                                                std::string& room) {
     using Is = ado::CellPeek::Is;
-    switch (cell.is) {
-        case Is::Text:
-            if (!amount) return trimBlanks(cell.text);
-            room = formatText(trimBlanks(cell.text), "#0.00##");
-            return room;
-        case Is::Integer:
-            if (!amount) {
-                char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, cell.integer).ptr;
-                room.assign(digits, end);
-                return room;
-            }
-            putGridCellText(Variant(static_cast<long long>(cell.integer)), amount, room);
-            return room;
-        case Is::Real:
-            putGridCellText(Variant(cell.real), amount, room);
-            return room;
-        case Is::Null:
-            putGridCellText(Variant::null(), amount, room);
-            return room;
-        case Is::Other:
-            break;
+    if (cell.is == Is::Other) return std::nullopt;
+    if (!amount && cell.is == Is::Text) return trimBlanks(cell.text);
+    if (!amount && cell.is == Is::Integer) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, cell.integer).ptr;
+        room.assign(digits, end);
+        return room;
     }
-    return std::nullopt;
+    const Variant value = cell.is == Is::Text      ? Variant(std::string(cell.text))
+                          : cell.is == Is::Integer ? Variant(static_cast<long long>(cell.integer))
+                          : cell.is == Is::Real    ? Variant(cell.real)
+                                                   : Variant::null();
+    putGridCellText(value, amount, room);
+    return room;
 }
 
 }  // namespace
