@@ -26,8 +26,32 @@ function(siq_test name)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(test_${name} PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    siq_test_code(test_${name} GTEST)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         PROPERTIES ENVIRONMENT "SIQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${label}
                    TIMEOUT ${SIQ_TEST_TIMEOUT})
+endfunction()
+
+# siq_test_code(TARGET [GTEST]): a test program's own code is built unoptimised (the code under
+# test is built as configured), and a GoogleTest program reads GoogleTest and the standard headers
+# from one header precompiled for all of them. Test programs then build in about half the time.
+function(siq_test_code target)
+    cmake_parse_arguments(ARG "GTEST" "" "" ${ARGN})
+    target_compile_options(${target} PRIVATE -O0)
+    if(ARG_GTEST AND TARGET siq_test_pch)
+        target_precompile_headers(${target} REUSE_FROM siq_test_pch)
+    endif()
+endfunction()
+
+# The program the test programs' shared precompiled header is built for; it must be compiled
+# exactly as they are, or the compiler passes the header over.
+function(siq_test_pch_host)
+    add_executable(siq_test_pch ${CMAKE_CURRENT_SOURCE_DIR}/pch_host.cpp)
+    target_link_libraries(siq_test_pch PRIVATE GTest::gtest Threads::Threads)
+    target_compile_definitions(siq_test_pch PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_compile_options(siq_test_pch PRIVATE -O0)
+    target_precompile_headers(siq_test_pch PRIVATE <gtest/gtest.h> <algorithm> <chrono> <cstdlib>
+        <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
+        <string_view> <thread> <unordered_map> <vector>)
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake make g++ libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev pkg-config ccache
+packages=(cmake make ninja-build g++ libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev pkg-config ccache
     libpq-dev postgresql postgresql-contrib libcairo2-dev libpango1.0-dev fonts-dejavu-core
     fonts-noto-core qt6-base-dev xvfb xdotool x11-utils openbox poppler-utils qpdf tidy)
 missing=()

@@ -18,15 +18,23 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
     wm_pid=$!
     trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true' EXIT
 fi
+# Ninja starts a program's own files while the libraries it links are still being built.
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
 for kind in plain asan; do
     dir=build-$kind
+    # A tree configured for another generator is configured afresh.
+    if [ -f "$dir/CMakeCache.txt" ] && [ ${#generator[@]} -gt 0 ] &&
+        ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
     # Line tables are enough for a backtrace or a profile and build in a quarter less time;
     # gold links the test programs in about half the time.
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
     [ "$kind" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSIQ_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
     command -v ld.gold >/dev/null &&
         flags+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold)
-    cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+    cmake -S . -B "$dir" "${generator[@]}" "${flags[@]}" >/dev/null
     cmake --build "$dir" -j "$jobs"
     echo "== tests ($kind build) =="
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -1,0 +1,2 @@
+// Only here so that the test programs' shared precompiled header has a program to be built for.
+int main() { return 0; }
