@@ -40,17 +40,18 @@ function(siq_test_code target)
     cmake_parse_arguments(ARG "GTEST" "" "" ${ARGN})
     target_compile_options(${target} PRIVATE -O0)
     if(ARG_GTEST AND TARGET siq_test_pch)
+        # -fPIC as Qt asks of the programs that link it, so that one header serves them all.
+        target_compile_options(${target} PRIVATE -fPIC)
         target_precompile_headers(${target} REUSE_FROM siq_test_pch)
     endif()
 endfunction()
 
 # The program the test programs' shared precompiled header is built for; it must be compiled
-# exactly as they are, or the compiler passes the header over.
+# with their options (macros it does not define may differ), or the compiler passes it over.
 function(siq_test_pch_host)
     add_executable(siq_test_pch ${CMAKE_CURRENT_SOURCE_DIR}/pch_host.cpp)
     target_link_libraries(siq_test_pch PRIVATE GTest::gtest Threads::Threads)
-    target_compile_definitions(siq_test_pch PRIVATE SIQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SIQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    target_compile_options(siq_test_pch PRIVATE -O0)
+    target_compile_options(siq_test_pch PRIVATE -O0 -fPIC)
     target_precompile_headers(siq_test_pch PRIVATE <gtest/gtest.h> <algorithm> <chrono> <cstdlib>
         <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
         <string_view> <thread> <unordered_map> <vector>)
