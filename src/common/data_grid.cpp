@@ -23,11 +23,6 @@ namespace {
 constexpr int kFirstColumnWidth = 960;
 constexpr int kScrollBarAllowance = 315;
 constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
-
-}  // namespace
-
-namespace {
-
 constexpr const char* kAmountPattern = "#0.00##";
 
 // An amount as kAmountPattern shows it. Stored decimals hold at most four places: such a value
