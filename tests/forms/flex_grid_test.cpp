@@ -142,6 +142,14 @@ TEST(FlexGrid, ColouredCellsFollowTheirRowsThroughSortAndRemove) {
     EXPECT_EQ(g.CellBackColor(), 65280);
     g.setRow(1);
     EXPECT_EQ(g.CellBackColor(), 0);  // no colour of its own
+    // A row added keeps every colour on its row; a row cut off takes its colour with it.
+    g.AddItem("d\tr3", 1);
+    EXPECT_EQ(g.cellBackColorAt(3, 0), 65280);
+    EXPECT_EQ(g.cellBackColorAt(1, 0), -1);
+    g.setRows(3);
+    g.setRows(5);
+    EXPECT_EQ(g.cellBackColorAt(3, 0), -1);
+    EXPECT_EQ(g.cellBackColorAt(4, 0), -1);
 }
 
 TEST(FlexGrid, SortsOnlyTheSelectedRowsWhenSeveralAreSelected) {

@@ -2,11 +2,14 @@
 // or as its value; both ways must show the same texts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iomanip>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/data_grid.h"
+#include "common/format.h"
 #include "platform/ado/recordset.h"
 #include "register_fixture.h"
 #include "support/failing_backend.h"
@@ -93,6 +96,28 @@ TEST_F(GridFillTest, StoredTextsShowAsTheirValuesWould) {
         EXPECT_EQ(straight.grid.TextMatrix(1, 1), "padded");
     }
     valuesOnly->Close();
+}
+
+// Amounts are laid out without the general formatter where they are whole ten-thousandths;
+// every amount must read as that formatter has it.
+TEST(GridCellTextTest, AmountsShowAsTheFormatterWould) {
+    std::vector<double> amounts = {
+        0,       -0.0,          720,     -720,     12.5,   -3.1416,      0.0001,           -0.0001,
+        0.00005, 2.675,         1.00005, 0.1,      1e-7,   1e11,         99999999999.9999, 1e15,
+        1e20,    123456789.125, 0.3,     -1080.25, 4.5e-5, -99999999999, 1234.56789};
+    uint64_t seed = 88172645463325252ULL;  // xorshift: the same values every run
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        const auto units = static_cast<long long>(seed % 2000000000000000ULL) - 1000000000000000LL;
+        amounts.push_back(static_cast<double>(units >> (i % 48)) / 10000);
+        amounts.push_back(static_cast<double>(units % 100000) / 1000);
+    }
+    for (double amount : amounts)
+        ASSERT_EQ(gridCellText(Variant(amount), true), formatNumber(amount, "#0.00##"))
+            << std::setprecision(17) << amount;
+    for (long long whole : {0LL, 7LL, -42LL, 99999999999LL, 100000000000LL, 1234567890123456LL})
+        EXPECT_EQ(gridCellText(Variant(whole), true),
+                  formatNumber(static_cast<double>(whole), "#0.00##"));
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ class SchemaInfo {
     // The declared scale of a decimal/numeric column; -1 when the column is not one.
     virtual int decimalScale(std::string_view column) const = 0;
     virtual const std::vector<ColumnInfo>* tableColumns(std::string_view table) const = 0;
+    // Every table or view with the column keeps it as text (the embedded database turns a
+    // number written there into text); false for a column it does not know.
+    virtual bool isTextColumn(std::string_view /*column*/) const { return false; }
 };
 
 // The columns of every table and view, as a backend reads them from its catalogue.
@@ -52,6 +55,7 @@ class SchemaColumns : public SchemaInfo {
     bool isDateColumn(std::string_view column) const override;
     int decimalScale(std::string_view column) const override;
     const std::vector<ColumnInfo>* tableColumns(std::string_view table) const override;
+    bool isTextColumn(std::string_view column) const override;
 
   protected:
     void clear();
@@ -62,6 +66,7 @@ class SchemaColumns : public SchemaInfo {
     struct Column {
         bool date = false;
         int scale = -1;
+        bool text = true;  // until a table declares it otherwise
     };
     std::unordered_map<std::string, std::vector<ColumnInfo>> tables_;
     std::unordered_map<std::string, Column> columns_;

@@ -90,6 +90,7 @@ class Translator {
                            iequals(tokens[second].text, "table");
         schemaStatement_ = first < tokens.size() && (iequals(tokens[first].text, "create") ||
                                                      iequals(tokens[first].text, "alter"));
+        noteNamesGivenHere(tokens);
         size_t pos = 0;
         std::vector<Node> top = parse(tokens, pos, false);
         return level(top);
@@ -461,6 +462,35 @@ class Translator {
         }
     }
 
+    // Names the statement may give a column of its own (an alias, a derived table's column):
+    // any name written after something other than what can stand before a column reference.
+    void noteNamesGivenHere(const std::vector<Token>& tokens) {
+        static const std::unordered_set<std::string> before = {
+            "select", "where", "and", "or",   "on",  "by",     "when",    "then",  "else",
+            "not",    "case",  "in",  "like", "set", "having", "between", "is",    "distinct",
+            ".",      ",",     "(",   "+",    "-",   "*",      "/",       "%",     "=",
+            "<>",     "!=",    "<",   ">",    "<=",  ">=",     "all",     "exists"};
+        const Token* previous = nullptr;
+        for (const Token& t : tokens) {
+            if (t.kind == TokenKind::Space) continue;
+            const bool name = t.kind == TokenKind::QuotedName ||
+                              (t.kind == TokenKind::Word && !keywords().count(lowerAscii(t.text)));
+            if (t.kind == TokenKind::Word && iequals(t.text, "with")) namesUnknown_ = true;
+            if (name && (!previous || !before.count(lowerAscii(previous->text))))
+                namedHere_.insert(lowerAscii(t.text));
+            previous = &t;
+        }
+    }
+
+    // An operand the embedded database holds as text whenever it is not null: a quoted literal,
+    // or a column every table keeps as text that the statement gives no other meaning.
+    bool heldAsText(const Item& it) const {
+        if (it.kind != ItemKind::Primary) return false;
+        if (!it.text.empty() && it.text.front() == '\'') return true;
+        return !it.column.empty() && !namesUnknown_ && schema_.isTextColumn(it.column) &&
+               !namedHere_.count(lowerAscii(it.column));
+    }
+
     static bool isOp(const std::vector<Item>& items, size_t j, std::string_view op) {
         return j < items.size() && items[j].kind == ItemKind::Operator && items[j].text == op;
     }
@@ -485,8 +515,9 @@ class Translator {
     }
 
     // + of SQL Server adds numbers and joins texts: chains of + and - become calls of
-    // sqlserver_add, left to right, with * / % binding tighter.
-    static std::vector<Item> rewriteAdditions(std::vector<Item>& items) {
+    // sqlserver_add, left to right, with * / % binding tighter. Texts known to be texts are
+    // joined by the embedded database's own || (null joined is null there too).
+    std::vector<Item> rewriteAdditions(std::vector<Item>& items) const {
         std::vector<Item> out;
         size_t j = 0;
         while (j < items.size()) {
@@ -499,15 +530,20 @@ class Translator {
                 out.push_back(std::move(items[j++]));
                 continue;
             }
-            bool plus = false;
+            const auto textTerm = [&](size_t from, size_t to) {
+                return !pg_ && to == from + 1 && heldAsText(items[from]);
+            };
+            bool plus = false, text = textTerm(j, k);
             for (;;) {
                 const bool isPlus = isOp(items, k, "+");
                 if (!isPlus && !isOp(items, k, "-")) break;
                 size_t m = k + 1;
                 std::string rhs;
                 if (!term(items, m, rhs)) break;
-                acc = isPlus ? "sqlserver_add(" + acc + ", " + rhs + ")"
-                             : "(" + acc + " - " + rhs + ")";
+                text = isPlus && text && textTerm(k + 1, m);
+                acc = text     ? "(" + acc + " || " + rhs + ")"
+                      : isPlus ? "sqlserver_add(" + acc + ", " + rhs + ")"
+                               : "(" + acc + " - " + rhs + ")";
                 plus = plus || isPlus;
                 k = m;
             }
@@ -579,6 +615,8 @@ class Translator {
 
     std::string_view sql_;
     const SchemaInfo& schema_;
+    std::unordered_set<std::string> namedHere_;  // lower case
+    bool namesUnknown_ = false;                  // a WITH may name columns anywhere
     bool pg_ = false;
     bool tableDefinition_ = false;
     bool schemaStatement_ = false;  // create or alter: char(n) is a type there

@@ -24,8 +24,7 @@ int compareAnyCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-FlexGrid::FlexGrid(Form& form, std::string name)
-    : Control(form, std::move(name), "FlexGrid"), rowFormats_(2) {
+FlexGrid::FlexGrid(Form& form, std::string name) : Control(form, std::move(name), "FlexGrid") {
     cells_.resize(4);
 }
 
@@ -122,7 +121,7 @@ void FlexGrid::addMembers() {
 void FlexGrid::setRows(int rows) {
     if (rows < fixedRows_ || rows < 0) fail(ctlerr::InvalidRowValue, "Invalid Row value");
     cells_.resize(static_cast<size_t>(rows) * cols_);
-    rowFormats_.resize(rows);
+    if (rowFormats_.size() > static_cast<size_t>(rows)) rowFormats_.resize(rows);
     if (!rowHeights_.empty()) rowHeights_.resize(rows, -1);
     rows_ = rows;
     const int last = std::max(0, rows_ - 1);
@@ -188,7 +187,6 @@ void FlexGrid::putRowQuietly(int row, std::span<const std::string_view> texts) {
     if (row < 0 || row > rows_) fail(ctlerr::SubscriptOutOfRange, "Subscript out of range");
     if (row == rows_) {
         cells_.append(texts, static_cast<size_t>(cols_));
-        rowFormats_.emplace_back();
         if (!rowHeights_.empty()) rowHeights_.push_back(-1);
         ++rows_;
         return;
@@ -217,16 +215,19 @@ void FlexGrid::setText(std::string_view text) {
 }
 
 FlexGrid::CellFormat* FlexGrid::formatAt(int row, int col) {
+    if (static_cast<size_t>(row) >= rowFormats_.size()) return nullptr;
     auto& f = rowFormats_[row];
     return f ? &(*f)[col] : nullptr;
 }
 
 const FlexGrid::CellFormat* FlexGrid::formatAt(int row, int col) const {
+    if (static_cast<size_t>(row) >= rowFormats_.size()) return nullptr;
     const auto& f = rowFormats_[row];
     return f ? &(*f)[col] : nullptr;
 }
 
 FlexGrid::CellFormat& FlexGrid::formatFor(int row, int col) {
+    if (static_cast<size_t>(row) >= rowFormats_.size()) rowFormats_.resize(row + 1);
     auto& f = rowFormats_[row];
     if (!f) f = std::make_unique<RowFormat>(cols_);
     return (*f)[col];
@@ -427,7 +428,8 @@ void FlexGrid::AddItem(std::string_view text, int index) {
         cells_.set(base + c, row.substr(start, tab - start));
         start = tab + 1;
     }
-    rowFormats_.insert(rowFormats_.begin() + index, nullptr);
+    if (static_cast<size_t>(index) < rowFormats_.size())
+        rowFormats_.insert(rowFormats_.begin() + index, nullptr);
     if (!rowHeights_.empty()) rowHeights_.insert(rowHeights_.begin() + index, -1);
     ++rows_;
     notify("Rows");
@@ -439,7 +441,8 @@ void FlexGrid::RemoveItem(int index) {
         fail(ctlerr::CannotRemoveLastRow, "Cannot remove last non-fixed row");
     const size_t base = static_cast<size_t>(index) * cols_;
     cells_.erase(base, static_cast<size_t>(cols_));
-    rowFormats_.erase(rowFormats_.begin() + index);
+    if (static_cast<size_t>(index) < rowFormats_.size())
+        rowFormats_.erase(rowFormats_.begin() + index);
     if (!rowHeights_.empty()) rowHeights_.erase(rowHeights_.begin() + index);
     --rows_;
     const int last = std::max(0, rows_ - 1);
@@ -451,7 +454,7 @@ void FlexGrid::RemoveItem(int index) {
 
 void FlexGrid::Clear() {
     cells_.clearTexts();
-    for (auto& f : rowFormats_) f.reset();
+    rowFormats_.clear();
     notify("Rows");
 }
 
@@ -506,18 +509,19 @@ void FlexGrid::setSort(int mode) {
     });
 
     std::vector<CellTexts::Span> spans(static_cast<size_t>(n) * cols_);
-    std::vector<std::unique_ptr<RowFormat>> formats(n);
+    if (!rowFormats_.empty()) rowFormats_.resize(rows_);
+    std::vector<std::unique_ptr<RowFormat>> formats(rowFormats_.empty() ? 0 : n);
     std::vector<int> heights(rowHeights_.empty() ? 0 : n);
     for (int i = 0; i < n; ++i) {
         const int from = r0 + order[i];
         for (int c = 0; c < cols_; ++c)
             spans[static_cast<size_t>(i) * cols_ + c] = cells_.span(at(from, c));
-        formats[i] = std::move(rowFormats_[from]);
+        if (!formats.empty()) formats[i] = std::move(rowFormats_[from]);
         if (!heights.empty()) heights[i] = rowHeights_[from];
     }
     for (size_t i = 0; i < spans.size(); ++i)
         cells_.setSpan(static_cast<size_t>(r0) * cols_ + i, spans[i]);
-    std::move(formats.begin(), formats.end(), rowFormats_.begin() + r0);
+    if (!formats.empty()) std::move(formats.begin(), formats.end(), rowFormats_.begin() + r0);
     if (!heights.empty()) std::copy(heights.begin(), heights.end(), rowHeights_.begin() + r0);
     notify("Sort");
 }

@@ -162,6 +162,8 @@ class FlexGrid : public Control {
     void moveCurrent(int row, int col, int rowSel, int colSel);
 
     CellTexts cells_;
+    // Up to the last row with a cell formatted its own way; rows past the end have no format
+    // (a filled register has none at all).
     std::vector<std::unique_ptr<RowFormat>> rowFormats_;
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;
