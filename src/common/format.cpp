@@ -30,6 +30,16 @@ struct RoundedDecimal {
     std::string_view fraction() const { return {fractionDigits, fractionSize}; }
 };
 
+constexpr auto kPowersOfTen = [] {
+    std::array<int64_t, 16> powers{};
+    int64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
     decimals = std::clamp(decimals, 0, 60);
@@ -44,6 +54,27 @@ RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
         std::fill_n(out.fractionDigits, out.fractionSize, '0');
         out.negative = value < 0;
         return out;
+    }
+    // A value that is a decimal of at most 15 digits with no more places than asked for (an
+    // amount of 12.50, a rate of 75.125) is that decimal under the 15 digits below too:
+    // nothing to round, and no digits to search for.
+    if (value != 0 && decimals <= 15) {
+        const auto unit = kPowersOfTen[static_cast<size_t>(decimals)];
+        const double scaled = std::round(std::fabs(value) * static_cast<double>(unit));
+        if (scaled < 1e15 && scaled / static_cast<double>(unit) == std::fabs(value)) {
+            const auto whole = static_cast<int64_t>(scaled) / unit;
+            if (whole != 0)
+                out.wholeSize = static_cast<size_t>(
+                    std::to_chars(out.wholeDigits, out.wholeDigits + sizeof out.wholeDigits, whole)
+                        .ptr -
+                    out.wholeDigits);
+            auto fraction = static_cast<int64_t>(scaled) % unit;
+            out.fractionSize = static_cast<size_t>(decimals);
+            for (size_t i = out.fractionSize; i-- > 0; fraction /= 10)
+                out.fractionDigits[i] = static_cast<char>('0' + fraction % 10);
+            out.negative = value < 0;
+            return out;
+        }
     }
     // value = 0.digits x 10^pointPos
     char digits[16];
