@@ -1,8 +1,8 @@
 #include "editor/document_lines.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -151,7 +151,7 @@ using TextById = std::unordered_map<std::string, std::string>;
 // given ids; the first row of an id wins, as a single lookup's would. The ids are our own
 // number texts, never typed input.
 TextById lookUp(ado::Connection& conn, const std::string& selectKeyAndText,
-                const std::vector<std::string>& ids) {
+                const std::set<std::string>& ids) {
     constexpr std::size_t kIdsPerStatement = 500;
     TextById found;
     auto next = ids.begin();
@@ -173,15 +173,11 @@ std::string textOf(const TextById& texts, const std::string& id) {
 
 void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
                  const std::vector<PendingTexts>& lines, PackingTexts texts) {
-    std::vector<std::string> items, packings, units;
+    std::set<std::string> items, packings, units;
     for (const auto& l : lines) {
-        items.push_back(l.item);
-        packings.push_back(l.packing);
-        units.push_back(l.unit);
-    }
-    for (auto* ids : {&items, &packings, &units}) {
-        std::sort(ids->begin(), ids->end());
-        ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+        items.insert(l.item);
+        packings.insert(l.packing);
+        units.insert(l.unit);
     }
     const bool codes = texts == PackingTexts::Codes;
     const TextById itemCodes =
