@@ -17,13 +17,28 @@ namespace siq {
 
 namespace {
 
-// A value rounded in decimal: whole digits without leading zeros ("" for zero) and exactly
-// as many fraction digits as asked for.
+// A value rounded in decimal: whole digits without leading zeros (none for zero) and exactly
+// as many fraction digits as asked for. Laid out in place: a cell's number makes no text on the
+// way to its own.
 struct RoundedDecimal {
     bool negative = false;
-    std::string whole;
-    std::string fraction;
+    char wholeDigits[312];  // a double has at most 309 whole digits
+    size_t wholeSize = 0;
+    char fractionDigits[64];
+    size_t fractionSize = 0;
+    std::string_view whole() const { return {wholeDigits, wholeSize}; }
+    std::string_view fraction() const { return {fractionDigits, fractionSize}; }
 };
+
+constexpr auto kPowersOfTen = [] {
+    std::array<int64_t, 16> powers{};
+    int64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
@@ -31,53 +46,81 @@ RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     RoundedDecimal out;
     // A whole number of at most 15 digits is exact in the 15 digits below: nothing to round.
     if (value != 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        out.whole = std::to_string(static_cast<int64_t>(std::fabs(value)));
-        out.fraction.assign(static_cast<size_t>(decimals), '0');
+        const auto whole = static_cast<int64_t>(std::fabs(value));
+        out.wholeSize = static_cast<size_t>(
+            std::to_chars(out.wholeDigits, out.wholeDigits + sizeof out.wholeDigits, whole).ptr -
+            out.wholeDigits);
+        out.fractionSize = static_cast<size_t>(decimals);
+        std::fill_n(out.fractionDigits, out.fractionSize, '0');
         out.negative = value < 0;
         return out;
     }
+    // A value that is a decimal of at most 15 digits with no more places than asked for (an
+    // amount of 12.50, a rate of 75.125) is that decimal under the 15 digits below too:
+    // nothing to round, and no digits to search for.
+    if (value != 0 && decimals <= 15) {
+        const auto unit = kPowersOfTen[static_cast<size_t>(decimals)];
+        const double scaled = std::round(std::fabs(value) * static_cast<double>(unit));
+        if (scaled < 1e15 && scaled / static_cast<double>(unit) == std::fabs(value)) {
+            const auto whole = static_cast<int64_t>(scaled) / unit;
+            if (whole != 0)
+                out.wholeSize = static_cast<size_t>(
+                    std::to_chars(out.wholeDigits, out.wholeDigits + sizeof out.wholeDigits, whole)
+                        .ptr -
+                    out.wholeDigits);
+            auto fraction = static_cast<int64_t>(scaled) % unit;
+            out.fractionSize = static_cast<size_t>(decimals);
+            for (size_t i = out.fractionSize; i-- > 0; fraction /= 10)
+                out.fractionDigits[i] = static_cast<char>('0' + fraction % 10);
+            out.negative = value < 0;
+            return out;
+        }
+    }
     // value = 0.digits x 10^pointPos
-    std::string digits;
+    char digits[16];
+    int count = 0;
     int pointPos = 0;
     if (value != 0) {
         char buf[40] = {};
         // the same text as printf's "%.14e", without its locale and stream machinery
         std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific,
                       14);
-        digits.push_back(buf[0]);
-        digits.append(buf + 2, 14);
+        digits[0] = buf[0];
+        std::copy_n(buf + 2, 14, digits + 1);
+        count = 15;
         pointPos = std::atoi(buf + 17) + 1;
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        while (count > 0 && digits[count - 1] == '0') --count;
     }
     const int keep = pointPos + decimals;
-    if (keep < 0 || digits.empty()) {
-        digits.clear();
-    } else if (keep < static_cast<int>(digits.size())) {
+    if (keep < 0 || count == 0) {
+        count = 0;
+    } else if (keep < count) {
         const char next = digits[keep];
-        const bool moreAfter = keep + 1 < static_cast<int>(digits.size());
+        const bool moreAfter = keep + 1 < count;
         const bool lastKeptOdd = keep > 0 && (digits[keep - 1] - '0') % 2 == 1;
         bool up = next > '5';
         if (next == '5') up = moreAfter || rounding == Rounding::HalfAwayFromZero || lastKeptOdd;
-        digits.resize(keep);
+        count = keep;
         if (up) {
             int i = keep - 1;
             while (i >= 0 && digits[i] == '9') digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
-                digits.insert(digits.begin(), '1');
+                std::copy_backward(digits, digits + count, digits + count + 1);
+                digits[0] = '1';
+                ++count;
                 ++pointPos;
             }
         }
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        while (count > 0 && digits[count - 1] == '0') --count;
     }
-    auto digitAt = [&](int pos) {
-        return pos >= 0 && pos < static_cast<int>(digits.size()) ? digits[pos] : '0';
-    };
-    for (int p = 0; p < pointPos; ++p) out.whole.push_back(digitAt(p));
-    for (int p = 0; p < decimals; ++p) out.fraction.push_back(digitAt(pointPos + p));
-    if (digits.empty()) out.whole.clear();
-    out.negative = value < 0 && !digits.empty();
+    auto digitAt = [&](int pos) { return pos >= 0 && pos < count ? digits[pos] : '0'; };
+    if (count > 0)
+        for (int p = 0; p < pointPos; ++p) out.wholeDigits[out.wholeSize++] = digitAt(p);
+    for (int p = 0; p < decimals; ++p)
+        out.fractionDigits[out.fractionSize++] = digitAt(pointPos + p);
+    out.negative = value < 0 && count > 0;
     return out;
 }
 
@@ -190,8 +233,9 @@ std::string renderFraction(const std::vector<Token>& part, std::string digits) {
 
 double roundTo(double value, int decimals, Rounding rounding) {
     const RoundedDecimal r = roundDecimal(value, decimals, rounding);
-    const std::string text =
-        (r.negative ? "-" : "") + (r.whole.empty() ? "0" : r.whole) + "." + r.fraction + "0";
+    std::string text = r.negative ? "-" : "";
+    text.append(r.wholeSize == 0 ? std::string_view("0") : r.whole());
+    text.append(".").append(r.fraction()).append("0");
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -214,7 +258,7 @@ struct ParsedPattern {
 };
 
 // The whole digits of a plain pattern, as renderWhole lays them out.
-void appendPlainWhole(std::string& out, const ParsedPattern& p, const std::string& digits) {
+void appendPlainWhole(std::string& out, const ParsedPattern& p, std::string_view digits) {
     const size_t count = std::max(digits.size(), p.minWholeDigits);
     const size_t zeros = count - digits.size();
     for (size_t i = 0; i < count; ++i) {
@@ -224,10 +268,10 @@ void appendPlainWhole(std::string& out, const ParsedPattern& p, const std::strin
 }
 
 // The fraction digits of a plain pattern, as renderFraction lays them out.
-void appendPlainFraction(std::string& out, const ParsedPattern& p, const std::string& digits) {
+void appendPlainFraction(std::string& out, const ParsedPattern& p, std::string_view digits) {
     size_t keep = digits.size();
     while (keep > p.requiredDecimals && digits[keep - 1] == '0') --keep;
-    out.append(digits, 0, keep);
+    out.append(digits.substr(0, keep));
 }
 
 ParsedPattern parsePattern(std::string_view pattern) {
@@ -287,16 +331,16 @@ std::string formatNumber(double value, std::string_view pattern) {
     std::string out = p.lead;
     if (r.negative) out += '-';
     if (p.plain) {
-        appendPlainWhole(out, p, r.whole);
+        appendPlainWhole(out, p, r.whole());
         if (p.hasPoint) {
             out += '.';
-            appendPlainFraction(out, p, r.fraction);
+            appendPlainFraction(out, p, r.fraction());
         }
         out += p.trail;
         return out;
     }
-    out += renderWhole(p.wholePart, r.whole);
-    if (p.hasPoint) out += '.' + renderFraction(p.fractionPart, r.fraction);
+    out += renderWhole(p.wholePart, std::string(r.whole()));
+    if (p.hasPoint) out += '.' + renderFraction(p.fractionPart, std::string(r.fraction()));
     out += p.trail;
     return out;
 }

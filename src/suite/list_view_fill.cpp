@@ -33,6 +33,21 @@ bool sourceHasColumn(ado::Connection& conn, const std::string& source, const std
     return false;
 }
 
+// A cell's text as its value would give it, taken from the stored text where the backend
+// hands that over.
+void putCellText(ado::Recordset& rs, int field, std::string& out) {
+    using Is = ado::CellPeek::Is;
+    const ado::CellPeek cell = rs.peek(field);
+    if (cell.is == Is::Text)
+        out.assign(cell.text);
+    else if (cell.is == Is::Null)
+        out.clear();
+    else if (cell.is == Is::Integer)
+        out = std::to_string(cell.integer);
+    else
+        out = rs[field].toString();
+}
+
 }  // namespace
 
 void fillListView(ado::Connection& conn, forms::ListView& list, const std::string& source,
@@ -76,7 +91,7 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
         ++row;
         for (size_t c = 0; c < plan.size(); ++c) {
             if (plan[c].kind == ColumnKind::Selected)
-                values[c] = (*rs)[plan[c].field].toString();
+                putCellText(*rs, plan[c].field, values[c]);
             else if (plan[c].kind == ColumnKind::Serial)
                 values[c] = std::to_string(row);
         }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "platform/automation/error.h"
 
@@ -74,6 +76,29 @@ TEST(FormatNumber, PatternsOfTheScreens) {
     };
     for (const NumberCase& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
+}
+
+// A decimal of at most 15 digits shows as itself with as many places as it has, whether its
+// double is the decimal's own or the one either side of it.
+TEST(FormatNumber, ShortDecimalsAndTheirNeighbours) {
+    std::mt19937_64 random(27);
+    for (int i = 0; i < 20000; ++i) {
+        const int places = static_cast<int>(random() % 7);
+        const auto digits = static_cast<int64_t>(
+            random() % static_cast<uint64_t>(std::pow(10.0, 1 + static_cast<int>(random() % 15))));
+        std::string shown = std::to_string(digits);
+        if (places > 0) {
+            if (shown.size() <= static_cast<size_t>(places))
+                shown.insert(0, static_cast<size_t>(places) + 1 - shown.size(), '0');
+            shown.insert(shown.size() - static_cast<size_t>(places), ".");
+        }
+        const std::string pattern = places ? "0." + std::string(places, '0') : "0";
+        const double value = static_cast<double>(digits) / std::pow(10.0, places);
+        for (const double sign : {1.0, -1.0})
+            for (const double v : {value, std::nextafter(value, 0.0), std::nextafter(value, 1e300)})
+                ASSERT_EQ(formatNumber(sign * v, pattern), (sign < 0 && digits ? "-" : "") + shown)
+                    << digits << " with " << places << " places";
+    }
 }
 
 TEST(FormatNumber, InfinityAndNaNAreAnOverflow) {

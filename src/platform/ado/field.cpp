@@ -15,6 +15,10 @@ constexpr int32_t kObjectClosed = static_cast<int32_t>(0x800A0E78);  // 3704
 Field::Field(Recordset& owner, int index, std::string name)
     : DispatchObject("ADODB.Field"), owner_(&owner), index_(index), name_(std::move(name)) {
     assert(index >= 0);
+    addMembersOnFirstUse();
+}
+
+void Field::addMembers() {
     addProperty(
         "Value", [this] { return Value(); }, [this](const Variant& v) { setValue(v); }, 0);
     addProperty("Name", [this] { return Variant(name_); });

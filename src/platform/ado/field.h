@@ -28,6 +28,7 @@ class Field : public siq::DispatchObject {
     void detach() { owner_ = nullptr; }
 
   private:
+    void addMembers() override;
     Recordset& owner() const;
 
     Recordset* owner_;

@@ -53,7 +53,7 @@ struct RecordsetRows {
 };
 
 Recordset::Recordset() : DispatchObject("ADODB.Recordset") {
-    registerMembers();
+    addMembersOnFirstUse();  // most recordsets and fields are only read from C++
 }
 
 Recordset::~Recordset() {
@@ -416,7 +416,7 @@ void Recordset::writeRow(size_t at) {
     row.identity = backend.updateRow(rows_->table, touchedColumns(), values, row.identity);
 }
 
-void Recordset::registerMembers() {
+void Recordset::addMembers() {
     const auto none = [](auto fn) {
         return [fn](std::span<Variant>) {
             fn();

@@ -93,7 +93,7 @@ class Recordset : public siq::DispatchObject {
     void openStatement(std::unique_ptr<Statement> stmt, std::string source,
                        std::shared_ptr<Connection> conn);
 
-    void registerMembers();
+    void addMembers() override;
     void requireOpen() const;
     void requireCurrentRow() const;
     void requireUpdatable() const;

@@ -339,13 +339,12 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
         double number;
         if (parseNumber(key, number))
             throw AutomationError(ctlerr::InvalidPropertyValue, typeName(), "Invalid key");
-        if (find(key)) refuseDuplicateKey(typeName());
     }
     auto item = std::make_shared<ListItem>();
+    if (!key.empty() && !byKey_.try_emplace(key, item.get()).second) refuseDuplicateKey(typeName());
     item->list_ = &list_;
     item->text_ = std::move(text);
     item->key_ = std::move(key);
-    if (!item->key_.empty()) byKey_.emplace(item->key_, item.get());
     items_.insert(items_.begin() + (index - 1), item);
     renumber(index - 1);
     // As the original: the first item of an empty list becomes the selected one.
@@ -398,10 +397,9 @@ ListItem* ListItemCollection::find(std::string_view key) const {
 
 void ListItemCollection::rekey(ListItem& item, std::string key) {
     if (key == item.key_) return;
-    if (find(key)) refuseDuplicateKey(item.typeName());
+    if (!key.empty() && !byKey_.try_emplace(key, &item).second) refuseDuplicateKey(item.typeName());
     if (!item.key_.empty()) byKey_.erase(item.key_);
     item.key_ = std::move(key);
-    if (!item.key_.empty()) byKey_.emplace(item.key_, &item);
 }
 
 void ListItemCollection::refuseDuplicateKey(const std::string& source) {
