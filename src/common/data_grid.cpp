@@ -25,38 +25,13 @@ constexpr int kScrollBarAllowance = 315;
 constexpr int32_t kCommandTextNotSet = static_cast<int32_t>(0x80040E0C);
 constexpr const char* kAmountPattern = "#0.00##";
 
-// An amount as kAmountPattern shows it. Stored decimals hold at most four places: such a value
-// below 1e11 is an exact count of ten-thousandths, laid out here without the general
-// formatter (which gives the same text); any other value goes through it.
-void putAmountText(double value, std::string& out) {
-    if (std::fabs(value) < 1e11) {
-        const long long units = std::llround(value * 10000);
-        if (static_cast<double>(units) / 10000 == value) {
-            char text[32];
-            char* to = text;
-            if (units < 0) *to++ = '-';
-            const unsigned long long magnitude = units < 0 ? 0ULL - units : units;
-            to = std::to_chars(to, text + sizeof text, magnitude / 10000).ptr;
-            unsigned fraction = static_cast<unsigned>(magnitude % 10000);
-            int places = 4;
-            for (; places > 2 && fraction % 10 == 0; --places) fraction /= 10;
-            *to++ = '.';
-            for (int p = places - 1; p >= 0; --p, fraction /= 10)
-                to[p] = static_cast<char>('0' + fraction % 10);
-            out.assign(text, to + places);
-            return;
-        }
-    }
-    out = formatNumber(value, kAmountPattern);
-}
-
 }  // namespace
 
 void putGridCellText(const Variant& value, bool amount, std::string& out) {
     if (amount) {
         const VarType t = value.type();
         if (t == VarType::Double || t == VarType::Int)
-            putAmountText(value.toDouble(), out);
+            out = formatNumber(value.toDouble(), kAmountPattern);
         else
             out = formatText(trimBlanks(value.toString()), kAmountPattern);
         return;
@@ -89,7 +64,8 @@ std::optional<std::string_view> peekedCellText(const ado::CellPeek& cell, bool a
         return room;
     }
     if (amount && (cell.is == Is::Real || cell.is == Is::Integer)) {
-        putAmountText(cell.is == Is::Real ? cell.real : static_cast<double>(cell.integer), room);
+        room = formatNumber(cell.is == Is::Real ? cell.real : static_cast<double>(cell.integer),
+                            kAmountPattern);
         return room;
     }
     const Variant value = cell.is == Is::Text   ? Variant(std::string(cell.text))
