@@ -239,10 +239,8 @@ double roundTo(double value, int decimals, Rounding rounding) {
     return std::strtod(text.c_str(), nullptr);
 }
 
-namespace {
-
 // A pattern taken apart once: bills format every line with the same few patterns.
-struct ParsedPattern {
+struct NumberPattern::Parsed {
     std::vector<Token> tokens;
     bool hasPlaceholder = false;
     bool hasPoint = false;
@@ -256,6 +254,10 @@ struct ParsedPattern {
     size_t minWholeDigits = 0;
     size_t requiredDecimals = 0;
 };
+
+namespace {
+
+using ParsedPattern = NumberPattern::Parsed;
 
 // The whole digits of a plain pattern, as renderWhole lays them out.
 void appendPlainWhole(std::string& out, const ParsedPattern& p, std::string_view digits) {
@@ -323,9 +325,10 @@ const ParsedPattern& parsedPattern(std::string_view pattern) {
 
 }  // namespace
 
-std::string formatNumber(double value, std::string_view pattern) {
+namespace {
+
+std::string layOut(double value, const ParsedPattern& p, std::string_view pattern) {
     if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
-    const ParsedPattern& p = parsedPattern(pattern);
     if (!p.hasPlaceholder) return pattern.empty() ? numberToText(value) : std::string(pattern);
     const RoundedDecimal r = roundDecimal(value, p.decimals, Rounding::HalfAwayFromZero);
     std::string out = p.lead;
@@ -343,6 +346,22 @@ std::string formatNumber(double value, std::string_view pattern) {
     if (p.hasPoint) out += '.' + renderFraction(p.fractionPart, std::string(r.fraction()));
     out += p.trail;
     return out;
+}
+
+}  // namespace
+
+std::string formatNumber(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
+    return layOut(value, parsedPattern(pattern), pattern);
+}
+
+NumberPattern::NumberPattern(std::string_view pattern)
+    : text_(pattern), parsed_(std::make_unique<const Parsed>(parsePattern(pattern))) {}
+
+NumberPattern::~NumberPattern() = default;
+
+std::string formatNumber(double value, const NumberPattern& pattern) {
+    return layOut(value, *pattern.parsed_, pattern.text_);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 // The one formatter of numbers and dates: every box, list cell and printed line uses it.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,24 @@ namespace siq {
 // just before the digits, so "(#0.00##)" of -5 is "(-5.00)". Raises Overflow (6) for
 // infinity and NaN.
 std::string formatNumber(double value, std::string_view pattern);
+
+// A pattern taken apart once, for code that formats many numbers with the same fixed pattern.
+class NumberPattern {
+  public:
+    explicit NumberPattern(std::string_view pattern);
+    ~NumberPattern();
+    NumberPattern(const NumberPattern&) = delete;
+    NumberPattern& operator=(const NumberPattern&) = delete;
+    const std::string& text() const { return text_; }
+    struct Parsed;  // the formatter's own
+
+  private:
+    friend std::string formatNumber(double value, const NumberPattern& pattern);
+    std::string text_;
+    std::unique_ptr<const Parsed> parsed_;
+};
+// The same text as formatNumber(value, pattern.text()).
+std::string formatNumber(double value, const NumberPattern& pattern);
 
 // The text of a box: numeric text is formatted as a number ("1,000" with its thousands
 // separators is one thousand), other text comes back unchanged.

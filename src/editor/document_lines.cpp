@@ -1,7 +1,6 @@
 #include "editor/document_lines.h"
 
 #include <charconv>
-#include <cmath>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 #include "common/rows/bill_line.h"
 #include "common/rows/charge_line.h"
 #include "editor/loaded_version.h"
+#include "editor/stored_cells.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
@@ -24,32 +24,8 @@ std::string text(const Variant& v) {
     return v.isNull() || v.isEmpty() ? std::string() : v.toString();
 }
 
-// True when the shortest text that reads back as d has at most 15 digits: its 15-digit text
-// then reads back as d too.
-bool fifteenDigitsHold(double d) {
-    char text[32];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, d, std::chars_format::scientific);
-    if (error != std::errc()) return false;
-    int digits = 0;
-    for (const char* c = text; c != end && *c != 'e'; ++c) digits += *c >= '0' && *c <= '9';
-    return digits <= 15;
-}
-
-double number(const Variant& v) {
-    // A number goes through its 15-digit text only where that text could change it: a whole
-    // number or a decimal read from its stored text reads back as itself.
-    if (v.type() == VarType::Int) return v.toDouble();
-    if (v.type() == VarType::Double) {
-        const double d = v.toDouble();
-        if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
-        if (std::isfinite(d) && fifteenDigitsHold(d)) return d;
-    }
-    return v.isNull() || v.isEmpty() ? 0.0 : val(v.toString());
-}
-
 std::string idText(const Variant& v) {
-    return numberToText(number(v));
+    return numberToText(storedNumber(v));
 }
 
 }  // namespace
@@ -97,52 +73,58 @@ struct DetailColumns {
 // Appends the stored numbers of the detail row at the recordset's position; its texts come
 // later from lookUpTexts.
 PendingTexts addNumbers(forms::ListView& lvwBillItems, const DetailColumns& c,
-                        const std::vector<Variant>& row) {
-    const int64_t itemId = static_cast<int64_t>(number(row[c.itemId]));
-    const std::string item = std::to_string(itemId);
-    const double packQty = number(row[c.packQty]);
-    const double amount = number(row[c.unitPrice]);
-    const double taxAmount = number(row[c.taxAmount]);
-    const bool returned = number(row[c.rateType]) == 1;
-    const Variant& packingTypeId = row[c.packingTypeId];
-    const Variant& unitId = row[c.unitId];
-    const double storedIdQuantity = number(row[c.quantity]);
+                        const std::vector<StoredCell>& row) {
+    auto number = [&](size_t column) { return storedNumber(row[column]); };
+    const int64_t itemId = static_cast<int64_t>(number(c.itemId));
+    std::string item = std::to_string(itemId);
+    const double packQty = number(c.packQty);
+    const double amount = number(c.unitPrice);
+    const double taxAmount = number(c.taxAmount);
+    const bool returned = number(c.rateType) == 1;
+    const double packingTypeId = number(c.packingTypeId);
+    const double unitId = number(c.unitId);
+    const double storedIdQuantity = number(c.quantity);
 
-    forms::ListItem& added = lvwBillItems.ListItems.Add(-1, "", "");
+    const int index = lvwBillItems.ListItems.Count() + 1;
+    std::string key;
+    key.reserve(item.size() + 12);
+    key.append(item).push_back('_');
+    char digits[12];
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
+    forms::ListItem& added = lvwBillItems.ListItems.Add(-1, std::move(key), "");
     added.reserveSubItems(BillLine::kColumns);
-    added.setKey(item + "_" + std::to_string(added.Index()));
     BillLine line(added);
-    line.setLineNumber(added.Index());
+    line.setLineNumber(index);
     line.setPackingQty(packQty);
     // A returned line keeps its quantity in reqqty (its idquantity names the invoice): read
     // back what its writer stored from this column.
-    line.setQuantity(returned ? number(row[c.requested]) : storedIdQuantity);
+    line.setQuantity(returned ? number(c.requested) : storedIdQuantity);
     line.setRate(packQty != 0 ? amount / packQty : 0);
     if (returned)
         line.setReturnedAmount(amount);
     else
         line.setAmount(amount);
     line.setItemId(itemId);
-    line.setPackingTypeId(static_cast<int64_t>(number(packingTypeId)));
-    line.setUnitId(static_cast<int64_t>(number(unitId)));
-    line.setActualRate(number(row[c.actualRate]));
+    line.setPackingTypeId(static_cast<int64_t>(packingTypeId));
+    line.setUnitId(static_cast<int64_t>(unitId));
+    line.setActualRate(number(c.actualRate));
     line.setReturned(returned);
     line.setLoadedAmount(amount);
-    line.setNote(text(row[c.description]));
-    line.setGodownId(static_cast<int64_t>(number(row[c.godownId])));
+    line.setNote(storedText(row[c.description]));
+    line.setGodownId(static_cast<int64_t>(number(c.godownId)));
     // On a returned line the id of the invoice it returns: a re-save writes it back.
     line.setStoredIdQuantity(storedIdQuantity);
-    line.setCostPrice(number(row[c.costPrice]));
-    line.setBlockPrice(row[c.blockPrice]);
-    line.setGuarantee(text(row[c.guarantee]));
-    line.setFreeQty(number(row[c.freeQty]));
-    line.setTaxPercent(number(row[c.taxPercent]));
+    line.setCostPrice(number(c.costPrice));
+    line.setBlockPrice(storedValue(row[c.blockPrice]));
+    line.setGuarantee(storedText(row[c.guarantee]));
+    line.setFreeQty(number(c.freeQty));
+    line.setTaxPercent(number(c.taxPercent));
     line.setTaxPerUnit(packQty != 0 ? taxAmount / packQty : 0);
     line.setTaxAmount(taxAmount);
-    line.setTaxCategory(static_cast<int64_t>(number(row[c.taxCategory])));
+    line.setTaxCategory(static_cast<int64_t>(number(c.taxCategory)));
     line.setRateWithoutTax(packQty != 0 ? (amount - taxAmount) / packQty : 0);
     line.setAmountWithoutTax(amount - taxAmount);
-    return {added.Index(), item, idText(packingTypeId), idText(unitId), returned};
+    return {index, std::move(item), numberToText(packingTypeId), numberToText(unitId), returned};
 }
 
 using TextById = std::unordered_map<std::string, std::string>;
@@ -221,11 +203,11 @@ void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ad
     if (rows.Eof()) return;
     const forms::ListView::HeldNotices oneNotice(lvwBillItems);
     const DetailColumns columns(rows);
-    // Each value is read once, for both the line's cells and the document's version.
-    std::vector<Variant> row(static_cast<size_t>(rows.FieldCount()));
+    // Each cell is read once, for both the line's cells and the document's version.
+    std::vector<StoredCell> row;
     std::vector<PendingTexts> lines;
     for (; !rows.Eof(); rows.MoveNext()) {
-        for (size_t i = 0; i < row.size(); ++i) row[i] = rows[static_cast<int>(i)];
+        readStoredCells(rows, row);
         lines.push_back(addNumbers(lvwBillItems, columns, row));
         if (version) version->addLine(rows, row);
     }
@@ -233,14 +215,14 @@ void addStoredItemLines(ado::Connection& conn, forms::ListView& lvwBillItems, ad
 }
 
 void addStoredChargeLine(suite::CommonDb& db, forms::ListView& lvwOthers, ado::Recordset& row) {
-    const int64_t account = static_cast<int64_t>(number(row["ioAccID"]));
+    const int64_t account = static_cast<int64_t>(storedNumber(row["ioAccID"]));
     forms::ListItem& added = lvwOthers.ListItems.Add(-1, "", "");
     ChargeLine line(added);
     line.setLineNumber(added.Index());
     line.setAccountName(text(db.returnFieldFrom("aaccountmaster", "Accountcode",
                                                 "accountID=" + std::to_string(account))));
     line.setDescription(text(row["iodescription"]));
-    line.setAmount(number(row["ioamount"]));
+    line.setAmount(storedNumber(row["ioamount"]));
     line.setAccountId(account);
 }
 

@@ -17,14 +17,14 @@ void LoadedVersion::addHeader(ado::Recordset& row) {
     appendVersionRow(header_, row);
 }
 
-void LoadedVersion::addLine(ado::Recordset& rows, std::span<const Variant> row) {
+void LoadedVersion::addLine(ado::Recordset& rows, std::span<const StoredCell> row) {
     if (rows_ != &rows) {
         rows_ = &rows;
         detailId_ = static_cast<size_t>(rows.Fields("idDetailId").index());
     }
     std::string texts;
     appendVersionRow(texts, row);
-    lines_.emplace_back(row[detailId_].toDouble(), std::move(texts));
+    lines_.emplace_back(storedValue(row[detailId_]).toDouble(), std::move(texts));
 }
 
 OpenedVersion LoadedVersion::opened() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/save_rechecks.h"
+#include "editor/stored_cells.h"
 #include "platform/automation/variant.h"
 
 namespace siq {
@@ -31,8 +32,8 @@ class LoadedVersion {
     // before the lines are read. A document without one has an empty header part.
     void addHeader(ado::Recordset& row);
     // Takes the detail row (every column of losSIQuotationDetail, in the recordset's order) from
-    // the values already read at the recordset's position; rows may come in any order.
-    void addLine(ado::Recordset& rows, std::span<const Variant> row);
+    // the cells already read at the recordset's position; rows may come in any order.
+    void addLine(ado::Recordset& rows, std::span<const StoredCell> row);
     // The version of what was taken; the lines' part in detail-id order.
     OpenedVersion opened() const;
 

@@ -62,8 +62,14 @@ void appendVersionRow(std::string& out, ado::Recordset& row) {
     out += kVersionRowEnd;
 }
 
-void appendVersionRow(std::string& out, std::span<const Variant> row) {
-    for (const Variant& v : row) appendVersionValue(out, v);
+void appendVersionRow(std::string& out, std::span<const StoredCell> row) {
+    for (const StoredCell& cell : row) {
+        // a stored text as it stands, without a value made of it
+        if (cell.peek.is == ado::CellPeek::Is::Text)
+            out.append(cell.peek.text) += '\x1f';
+        else
+            appendVersionValue(out, storedValue(cell));
+    }
     out += kVersionRowEnd;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "editor/stored_cells.h"
 #include "platform/automation/variant.h"
 
 namespace siq {
@@ -33,7 +34,7 @@ constexpr char kVersionRowEnd = '\x1e';
 std::string versionPart(const CallerContext& ctx, int64_t invoiceId, VersionPart part);
 // Appends the texts of the row at the recordset's position.
 void appendVersionRow(std::string& out, ado::Recordset& row);
-// The same texts from the row's values, in column order, already read.
-void appendVersionRow(std::string& out, std::span<const Variant> row);
+// The same texts from the row's cells, in column order, already read.
+void appendVersionRow(std::string& out, std::span<const StoredCell> row);
 
 }  // namespace siq::editor

@@ -1,6 +1,7 @@
 #include "common/rows/allocation_row.h"
 
 #include "common/format.h"
+#include "common/rows/cell_pattern.h"
 #include "common/rows/cell_text.h"
 #include "common/rows/godown_row.h"
 
@@ -32,9 +33,10 @@ enum Column {
     kAmount = 20,
 };
 
-constexpr const char* kQtyPattern = "#0.00000";
-constexpr const char* kRatePattern = "#0.00##";
-constexpr const char* kAmountPattern = "##0.00##";
+const CellPattern kQtyPattern("#0.00000");
+const CellPattern kRatePattern("#0.00##");
+const CellPattern kAmountPattern("##0.00##");
+const PlainNumberCell kPlainNumber{};
 
 }  // namespace
 
@@ -84,43 +86,43 @@ double AllocationRow::packingQty() const {
     return cells::number(item_->column(kPackingQty));
 }
 void AllocationRow::setPackingQty(double qty) {
-    item_->setColumn(kPackingQty, formatNumber(qty, kQtyPattern));
+    item_->setColumnNumber(kPackingQty, qty, kQtyPattern);
 }
 double AllocationRow::quantity() const {
     return cells::number(item_->column(kQuantity));
 }
 void AllocationRow::setQuantity(double qty) {
-    item_->setColumn(kQuantity, formatNumber(qty, kQtyPattern));
+    item_->setColumnNumber(kQuantity, qty, kQtyPattern);
 }
 double AllocationRow::rate() const {
     return cells::number(item_->column(kRate));
 }
 void AllocationRow::setRate(double rate) {
-    item_->setColumn(kRate, formatNumber(rate, kRatePattern));
+    item_->setColumnNumber(kRate, rate, kRatePattern);
 }
 double AllocationRow::actualRate() const {
     return cells::number(item_->column(kActualRate));
 }
 void AllocationRow::setActualRate(double rate) {
-    item_->setColumn(kActualRate, formatNumber(rate, kRatePattern));
+    item_->setColumnNumber(kActualRate, rate, kRatePattern);
 }
 double AllocationRow::freeQty() const {
     return cells::number(item_->column(kFreeQty));
 }
 void AllocationRow::setFreeQty(double qty) {
-    item_->setColumn(kFreeQty, formatNumber(qty, kQtyPattern));
+    item_->setColumnNumber(kFreeQty, qty, kQtyPattern);
 }
 double AllocationRow::taxPercent() const {
     return cells::number(item_->column(kTaxPercent));
 }
 void AllocationRow::setTaxPercent(double percent) {
-    item_->setColumn(kTaxPercent, numberToText(percent));
+    item_->setColumnNumber(kTaxPercent, percent, kPlainNumber);
 }
 double AllocationRow::taxAmount() const {
     return cells::number(item_->column(kTaxAmount));
 }
 void AllocationRow::setTaxAmount(double tax) {
-    item_->setColumn(kTaxAmount, numberToText(tax));
+    item_->setColumnNumber(kTaxAmount, tax, kPlainNumber);
 }
 int64_t AllocationRow::taxCategory() const {
     return cells::id(item_->column(kTaxCategory));
@@ -132,13 +134,13 @@ double AllocationRow::costPrice() const {
     return cells::number(item_->column(kCostPrice));
 }
 void AllocationRow::setCostPrice(double price) {
-    item_->setColumn(kCostPrice, formatNumber(price, kRatePattern));
+    item_->setColumnNumber(kCostPrice, price, kRatePattern);
 }
 double AllocationRow::amount() const {
     return cells::number(item_->column(kAmount));
 }
 void AllocationRow::setAmount(double amount) {
-    item_->setColumn(kAmount, formatNumber(amount, kAmountPattern));
+    item_->setColumnNumber(kAmount, amount, kAmountPattern);
 }
 
 void AllocationRow::setPlace(const GodownRow& place) {

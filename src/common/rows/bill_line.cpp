@@ -1,6 +1,7 @@
 #include "common/rows/bill_line.h"
 
 #include "common/format.h"
+#include "common/rows/cell_pattern.h"
 #include "common/rows/cell_text.h"
 
 namespace siq {
@@ -41,13 +42,14 @@ enum Column {
     kAmountWithoutTax = 29,
 };
 
-constexpr const char* kQtyPattern = "##0.000";
-constexpr const char* kRatePattern = "#0.00##";
-constexpr const char* kAmountPattern = "##0.00##";
-constexpr const char* kReturnedAmountPattern = "(#0.00##)";
-constexpr const char* kFreeQtyPattern = "#0.000";
-constexpr const char* kQuantityTip = "###,###,##0.000#####";
-constexpr const char* kAmountTip = "###,###,##0.00######";
+const CellPattern kQtyPattern("##0.000");
+const CellPattern kRatePattern("#0.00##");
+const CellPattern kAmountPattern("##0.00##");
+const CellPattern kReturnedAmountPattern("(#0.00##)");
+const CellPattern kFreeQtyPattern("#0.000");
+const PlainNumberCell kPlainNumber{};
+const NumberPattern kQuantityTip("###,###,##0.000#####");
+const NumberPattern kAmountTip("###,###,##0.00######");
 
 // What the clerk sees of a line; ids and working values keep width 0, as do the columns past
 // the table (30, 31).
@@ -170,7 +172,7 @@ bool BillLine::packingQtyBlank() const {
     return cells::blank(item_->column(kPackingQty));
 }
 void BillLine::setPackingQty(double qty) {
-    item_->setColumn(kPackingQty, formatNumber(qty, kQtyPattern));
+    item_->setColumnNumber(kPackingQty, qty, kQtyPattern);
 }
 
 double BillLine::quantity() const {
@@ -180,18 +182,18 @@ std::string BillLine::quantityText() const {
     return item_->column(kQuantity);
 }
 void BillLine::setQuantity(double qty) {
-    item_->setColumn(kQuantity, formatNumber(qty, kQtyPattern));
+    item_->setColumnNumber(kQuantity, qty, kQtyPattern);
 }
 void BillLine::setChangedReturnQuantities(double packs, double base) {
-    item_->setColumn(kPackingQty, formatNumber(packs, kRatePattern));
-    item_->setColumn(kQuantity, formatNumber(base, kRatePattern));
+    item_->setColumnNumber(kPackingQty, packs, kRatePattern);
+    item_->setColumnNumber(kQuantity, base, kRatePattern);
 }
 
 double BillLine::rate() const {
     return cells::number(item_->column(kRate));
 }
 void BillLine::setRate(double rate) {
-    item_->setColumn(kRate, formatNumber(rate, kRatePattern));
+    item_->setColumnNumber(kRate, rate, kRatePattern);
 }
 
 double BillLine::amount() const {
@@ -204,10 +206,10 @@ bool BillLine::amountInParentheses() const {
     return cells::inParentheses(item_->column(kAmount));
 }
 void BillLine::setAmount(double amount) {
-    item_->setColumn(kAmount, formatNumber(amount, kAmountPattern));
+    item_->setColumnNumber(kAmount, amount, kAmountPattern);
 }
 void BillLine::setReturnedAmount(double amount) {
-    item_->setColumn(kAmount, formatNumber(amount, kReturnedAmountPattern));
+    item_->setColumnNumber(kAmount, amount, kReturnedAmountPattern);
 }
 
 int64_t BillLine::itemId() const {
@@ -236,7 +238,7 @@ std::string BillLine::actualRateText() const {
     return item_->column(kActualRate);
 }
 void BillLine::setActualRate(double rate) {
-    item_->setColumn(kActualRate, formatNumber(rate, kRatePattern));
+    item_->setColumnNumber(kActualRate, rate, kRatePattern);
 }
 void BillLine::setActualRateText(std::string typed) {
     item_->setColumn(kActualRate, std::move(typed));
@@ -256,7 +258,7 @@ std::string BillLine::loadedAmountText() const {
     return item_->column(kLoadedAmount);
 }
 void BillLine::setLoadedAmount(double amount) {
-    item_->setColumn(kLoadedAmount, formatNumber(amount, kAmountPattern));
+    item_->setColumnNumber(kLoadedAmount, amount, kAmountPattern);
 }
 
 int64_t BillLine::godownId() const {
@@ -276,7 +278,7 @@ void BillLine::setReturnedInvoiceId(int64_t id) {
     item_->setColumn(kReturnedInvoiceId, std::to_string(id));
 }
 void BillLine::setStoredIdQuantity(double value) {
-    item_->setColumn(kReturnedInvoiceId, numberToText(value));
+    item_->setColumnNumber(kReturnedInvoiceId, value, kPlainNumber);
 }
 
 double BillLine::costPrice() const {
@@ -286,7 +288,7 @@ std::string BillLine::costPriceText() const {
     return item_->column(kCostPrice);
 }
 void BillLine::setCostPrice(double price) {
-    item_->setColumn(kCostPrice, formatNumber(price, kRatePattern));
+    item_->setColumnNumber(kCostPrice, price, kRatePattern);
 }
 void BillLine::setCostPriceText(std::string typed) {
     item_->setColumn(kCostPrice, std::move(typed));
@@ -296,7 +298,7 @@ double BillLine::blockPrice() const {
     return cells::number(item_->column(kBlockPrice));
 }
 void BillLine::setBlockPrice(double price) {
-    item_->setColumn(kBlockPrice, formatNumber(price, kRatePattern));
+    item_->setColumnNumber(kBlockPrice, price, kRatePattern);
 }
 void BillLine::setBlockPrice(const Variant& price) {
     if (price.isNull() || price.isEmpty())
@@ -315,26 +317,26 @@ bool BillLine::freeQtyBlank() const {
     return cells::blank(item_->column(kFreeQty));
 }
 void BillLine::setFreeQty(double qty) {
-    item_->setColumn(kFreeQty, formatNumber(qty, kFreeQtyPattern));
+    item_->setColumnNumber(kFreeQty, qty, kFreeQtyPattern);
 }
 
 double BillLine::taxPercent() const {
     return cells::number(item_->column(kTaxPercent));
 }
 void BillLine::setTaxPercent(double percent) {
-    item_->setColumn(kTaxPercent, numberToText(percent));
+    item_->setColumnNumber(kTaxPercent, percent, kPlainNumber);
 }
 double BillLine::taxPerUnit() const {
     return cells::number(item_->column(kTaxPerUnit));
 }
 void BillLine::setTaxPerUnit(double tax) {
-    item_->setColumn(kTaxPerUnit, numberToText(tax));
+    item_->setColumnNumber(kTaxPerUnit, tax, kPlainNumber);
 }
 double BillLine::taxAmount() const {
     return cells::number(item_->column(kTaxAmount));
 }
 void BillLine::setTaxAmount(double tax) {
-    item_->setColumn(kTaxAmount, numberToText(tax));
+    item_->setColumnNumber(kTaxAmount, tax, kPlainNumber);
 }
 int64_t BillLine::taxCategory() const {
     return cells::id(item_->column(kTaxCategory));
@@ -347,13 +349,13 @@ double BillLine::rateWithoutTax() const {
     return cells::number(item_->column(kRateWithoutTax));
 }
 void BillLine::setRateWithoutTax(double rate) {
-    item_->setColumn(kRateWithoutTax, formatNumber(rate, kRatePattern));
+    item_->setColumnNumber(kRateWithoutTax, rate, kRatePattern);
 }
 double BillLine::amountWithoutTax() const {
     return cells::number(item_->column(kAmountWithoutTax));
 }
 void BillLine::setAmountWithoutTax(double amount) {
-    item_->setColumn(kAmountWithoutTax, formatNumber(amount, kAmountPattern));
+    item_->setColumnNumber(kAmountWithoutTax, amount, kAmountPattern);
 }
 
 void BillLine::showTips() {

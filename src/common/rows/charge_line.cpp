@@ -1,6 +1,7 @@
 #include "common/rows/charge_line.h"
 
 #include "common/format.h"
+#include "common/rows/cell_pattern.h"
 #include "common/rows/cell_text.h"
 
 namespace siq {
@@ -14,8 +15,8 @@ constexpr ColumnHeading kHeadings[] = {
     {"Amount", 1300, true}, {"AccountID", 0, false},
 };
 
-constexpr const char* kAmountPattern = "#0.00##";
-constexpr const char* kAmountTip = "###,###,##0.00######";
+const CellPattern kAmountPattern("#0.00##");
+const NumberPattern kAmountTip("###,###,##0.00######");
 
 }  // namespace
 
@@ -48,7 +49,7 @@ std::string ChargeLine::amountText() const {
     return item_->column(kAmount);
 }
 void ChargeLine::setAmount(double amount) {
-    item_->setColumn(kAmount, formatNumber(amount, kAmountPattern));
+    item_->setColumnNumber(kAmount, amount, kAmountPattern);
 }
 void ChargeLine::setAmountText(std::string typed) {
     item_->setColumn(kAmount, std::move(typed));

@@ -1,6 +1,7 @@
 #include "common/rows/godown_row.h"
 
 #include "common/format.h"
+#include "common/rows/cell_pattern.h"
 #include "common/rows/cell_text.h"
 
 namespace siq {
@@ -21,8 +22,8 @@ enum Column {
     kFreeQty = 10,
 };
 
-constexpr const char* kQtyPattern = "#0.000";
-constexpr const char* kBaseQtyPattern = "#0.00000";
+const CellPattern kQtyPattern("#0.000");
+const CellPattern kBaseQtyPattern("#0.00000");
 constexpr const char* kTipPattern = "###,###,##0.00##";
 
 constexpr ColumnHeading kHeadings[] = {
@@ -94,20 +95,20 @@ std::string GodownRow::chosenFreeQtyText() const {
 }
 
 void GodownRow::setChosen(double packQty, double baseQty, double freeQty) {
-    item_->setColumn(kPackQty, formatNumber(packQty, kQtyPattern));
-    item_->setColumn(kBaseQty, formatNumber(baseQty, kBaseQtyPattern));
-    item_->setColumn(kFreeQty, formatNumber(freeQty, kQtyPattern));
+    item_->setColumnNumber(kPackQty, packQty, kQtyPattern);
+    item_->setColumnNumber(kBaseQty, baseQty, kBaseQtyPattern);
+    item_->setColumnNumber(kFreeQty, freeQty, kQtyPattern);
 }
 
 void GodownRow::putBackChosen(double baseQty, double packQty, double freeQty) {
-    item_->setColumn(kBaseQty, formatNumber(baseQty, kQtyPattern));
-    item_->setColumn(kPackQty, formatNumber(packQty, kQtyPattern));
-    item_->setColumn(kFreeQty, formatNumber(freeQty, kQtyPattern));
+    item_->setColumnNumber(kBaseQty, baseQty, kQtyPattern);
+    item_->setColumnNumber(kPackQty, packQty, kQtyPattern);
+    item_->setColumnNumber(kFreeQty, freeQty, kQtyPattern);
 }
 
 void GodownRow::resetChosen() {
-    item_->setColumn(kBaseQty, formatNumber(0, kQtyPattern));
-    item_->setColumn(kPackQty, formatNumber(0, kQtyPattern));
+    item_->setColumnNumber(kBaseQty, 0, kQtyPattern);
+    item_->setColumnNumber(kPackQty, 0, kQtyPattern);
 }
 
 void GodownRow::showTips() {

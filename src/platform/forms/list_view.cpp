@@ -1,6 +1,8 @@
 #include "platform/forms/list_view.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <utility>
 
 #include "platform/automation/error.h"
@@ -120,14 +122,56 @@ void ListItem::setKey(std::string key) {
 
 const std::string& ListItem::SubItems(int index) const {
     if (index < 1) outOfBounds(typeName());
-    return index <= subItemCount() ? subTexts_[index - 1] : kEmpty;
+    if (index > subItemCount()) return kEmpty;
+    if (index <= kMostPending && (pendingMask_ >> (index - 1) & 1)) layOutPending(index);
+    return subTexts_[index - 1];
 }
 
 void ListItem::setSubItems(int index, std::string text) {
     if (index < 1) outOfBounds(typeName());
     if (index > subItemCount()) subTexts_.resize(index);
+    dropPending(index);
     subTexts_[index - 1] = std::move(text);
     if (list_) list_->itemsChanged();
+}
+
+void ListItem::setSubItemNumber(int index, double value, const NumberLayout& layout) {
+    if (index < 1) outOfBounds(typeName());
+    // Laid out now where the text could not wait, or where laying out raises.
+    if (index > kMostPending || !std::isfinite(value)) {
+        setSubItems(index, layout.text(value));
+        return;
+    }
+    if (index > subItemCount()) subTexts_.resize(index);
+    const uint64_t bit = uint64_t{1} << (index - 1);
+    if (pending_.capacity() == 0) pending_.reserve(std::max<size_t>(subTexts_.capacity(), 8));
+    const auto slot = pending_.begin() + static_cast<std::ptrdiff_t>(pendingSlot(index));
+    if (pendingMask_ & bit) {
+        *slot = {value, &layout};
+    } else {
+        pending_.insert(slot, {value, &layout});
+        pendingMask_ |= bit;
+        subTexts_[index - 1].clear();
+    }
+    if (list_) list_->itemsChanged();
+}
+
+size_t ListItem::pendingSlot(int index) const {
+    const uint64_t before = (uint64_t{1} << (index - 1)) - 1;
+    return static_cast<size_t>(std::popcount(pendingMask_ & before));
+}
+
+void ListItem::layOutPending(int index) const {
+    const auto slot = pending_.begin() + static_cast<std::ptrdiff_t>(pendingSlot(index));
+    subTexts_[index - 1] = slot->layout->text(slot->value);
+    pending_.erase(slot);
+    pendingMask_ &= ~(uint64_t{1} << (index - 1));
+}
+
+void ListItem::dropPending(int index) {
+    if (index > kMostPending || !(pendingMask_ >> (index - 1) & 1)) return;
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(pendingSlot(index)));
+    pendingMask_ &= ~(uint64_t{1} << (index - 1));
 }
 
 ListSubItem& ListItem::ListSubItems(int index) {
@@ -159,6 +203,13 @@ void ListItem::setColumn(int c, std::string text) {
         setText(std::move(text));
     else
         setSubItems(c, std::move(text));
+}
+
+void ListItem::setColumnNumber(int c, double value, const NumberLayout& layout) {
+    if (c == 0)
+        setText(layout.text(value));
+    else
+        setSubItemNumber(c, value, layout);
 }
 
 ListItem::ListItem() : DispatchObject("ListItem") {

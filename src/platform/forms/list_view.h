@@ -9,6 +9,7 @@
 // selection (input::row, a click) raises ItemClick. Late binding: ListItems, ColumnHeaders,
 // SelectedItem, and on an item Index, Key, Text, SubItems(i), ListSubItems(i).Text/.ToolTipText,
 // Selected, ToolTipText, Tag.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,16 @@ struct ListSubItem {
     bool Bold = false;
 };
 
+// How a cell lays out a number written into it (ListItem::setSubItemNumber). Lives as long as
+// the cells that use it.
+class NumberLayout {
+  public:
+    virtual std::string text(double value) const = 0;
+
+  protected:
+    ~NumberLayout() = default;
+};
+
 class ListItem : public DispatchObject {
   public:
     ListItem();  // its late-bound members are added when first looked up
@@ -73,6 +84,9 @@ class ListItem : public DispatchObject {
     // Sub-items are 1-based; reading one never written gives "".
     const std::string& SubItems(int index) const;
     void setSubItems(int index, std::string text);
+    // Shows layout.text(value), laid out when something first reads it: most cells of a loaded
+    // line are never read. Raises when writing as laying out would (a number that is not finite).
+    void setSubItemNumber(int index, double value, const NumberLayout& layout);
     // Its tip, tag, colour and boldness. Created on first use (with the sub-items up to it);
     // taking it for writing counts as a change of the item.
     ListSubItem& ListSubItems(int index);
@@ -96,6 +110,7 @@ class ListItem : public DispatchObject {
     // Column c: 0 the item's text, 1.. sub-items.
     const std::string& column(int c) const { return c == 0 ? text_ : SubItems(c); }
     void setColumn(int c, std::string text);
+    void setColumnNumber(int c, double value, const NumberLayout& layout);
     ListView* listView() const { return list_; }
 
   private:
@@ -105,7 +120,19 @@ class ListItem : public DispatchObject {
     ListView* list_ = nullptr;
     int index_ = 0;
     std::string key_, text_, toolTipText_, tag_;
-    std::vector<std::string> subTexts_;    // [0] is sub-item 1
+    // [0] is sub-item 1. A pending number's text is laid out on its first read, then kept.
+    mutable std::vector<std::string> subTexts_;
+    struct PendingNumber {
+        double value;
+        const NumberLayout* layout;
+    };
+    // Bit i - 1 marks sub-item i as pending; pending_ holds them in sub-item order.
+    static constexpr int kMostPending = 64;
+    mutable uint64_t pendingMask_ = 0;
+    mutable std::vector<PendingNumber> pending_;
+    size_t pendingSlot(int index) const;
+    void layOutPending(int index) const;
+    void dropPending(int index);
     std::map<int, ListSubItem> subLooks_;  // by sub-item index
     bool checked_ = false;
     int foreColor_ = -1;
