@@ -153,6 +153,11 @@ std::string textOf(const TextById& texts, const std::string& id) {
     return found == texts.end() ? std::string() : found->second;
 }
 
+// What every line of one item shows of it.
+struct ItemTexts {
+    std::string code, description, baseUnit;
+};
+
 void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
                  const std::vector<PendingTexts>& lines, PackingTexts texts) {
     std::set<std::string> items, packings, units;
@@ -182,17 +187,22 @@ void lookUpTexts(ado::Connection& conn, forms::ListView& lvwBillItems,
                                               " from aunit, aitem where aunit.unitID = "
                                               "aitem.unitsid and aitem.itemid",
                                           items);
+    // one look-up per line and kind of text
+    std::unordered_map<std::string, ItemTexts> itemTexts;
+    for (const auto& id : items)
+        itemTexts.emplace(id, ItemTexts{textOf(itemCodes, id), textOf(descriptions, id),
+                                        textOf(baseUnitNames, id)});
     for (const auto& l : lines) {
         BillLine line(lvwBillItems.ListItems.Item(l.index));
-        const std::string itemCode = textOf(itemCodes, l.item);
+        const ItemTexts& item = itemTexts.find(l.item)->second;
         // Column 1 as the entry screens leave it: the item code typed on item entry, a single
         // blank on a returned line.
-        line.setCode(l.returned ? " " : itemCode);
-        line.setDescription(textOf(descriptions, l.item));
+        line.setCode(l.returned ? " " : item.code);
+        line.setDescription(item.description);
         line.setPackingName(textOf(packingNames, l.packing));
         line.setUnitName(textOf(unitNames, l.unit));
-        line.setBaseUnitName(textOf(baseUnitNames, l.item));
-        line.setItemCode(itemCode);
+        line.setBaseUnitName(item.baseUnit);
+        line.setItemCode(item.code);
     }
 }
 

@@ -15,6 +15,10 @@ namespace siq::editor {
 
 using namespace detail;
 
+namespace {
+const NumberPattern kTotalPattern("0.00");
+}  // namespace
+
 void frmINV::refreshTotals() {
     txtTotalTax.setText("0");
     txtGrandTotal.setText("0");
@@ -29,11 +33,12 @@ void frmINV::refreshTotals() {
             grandSum += amount;
         billSum += amount;
         taxSum += line.taxAmount();
-        txtTotalTax.setText(formatNumber(taxSum, "0.00"));
+        txtTotalTax.setText(formatNumber(taxSum, kTotalPattern));
     }
     txtBillTotal.setText(numberToText(billSum));
     // An empty list keeps the grand total at "0".
-    if (lvwBillItems.ListItems.Count() > 0) txtGrandTotal.setText(formatNumber(grandSum, "0.00"));
+    if (lvwBillItems.ListItems.Count() > 0)
+        txtGrandTotal.setText(formatNumber(grandSum, kTotalPattern));
     txtInvoiceAmount.setText(formatText(txtBillTotal.Text(), "0.00##"));
     txtWords.setText(fnAmountInWords(txtInvoiceAmount.Text()));
 }
