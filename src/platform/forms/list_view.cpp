@@ -157,6 +157,8 @@ void ListItem::setSubItemNumber(int index, double value, const NumberLayout& lay
 }
 
 size_t ListItem::pendingSlot(int index) const {
+    // a row class writes its numbers in column order: each goes after the others
+    if ((pendingMask_ >> (index - 1)) == 0) return pending_.size();
     const uint64_t before = (uint64_t{1} << (index - 1)) - 1;
     return static_cast<size_t>(std::popcount(pendingMask_ & before));
 }
