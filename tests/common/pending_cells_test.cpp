@@ -28,6 +28,7 @@ const double kAwkward[] = {0,          -0.0,          0.5,
                            1.15 * 3,   123456789.125, -9876543210.98765,
                            1e15 + 0.5, 9.87654321e20, -1.7976931348623157e308,
                            1e-300};
+static_assert(std::size(kAwkward) == 16);  // read in steps of 7, which visit them all
 
 using Reader = std::function<std::string(forms::ListView&, int column)>;
 
@@ -65,9 +66,10 @@ TEST(PendingCells, EveryReaderSeesTheFormattersText) {
                 isPlain ? static_cast<const forms::NumberLayout&>(plain) : pattern;
             ListForm f;
             forms::ListItem& item = f.lvw.ListItems.Add(-1, "", "x");
-            // written last column first and read in column order, so each read finds its own
+            // written last column first and read out of order, so each read finds its own
             for (int c = count; c >= 1; --c) item.setSubItemNumber(c, kAwkward[c - 1], layout);
-            for (int c = 1; c <= count; ++c) {
+            for (int k = 0; k < count; ++k) {
+                const int c = k * 7 % count + 1;
                 const double value = kAwkward[c - 1];
                 SCOPED_TRACE(std::string(name) + ", pattern \"" +
                              (isPlain ? "plain" : kPatterns[p]) + "\", " + numberToText(value));
