@@ -23,6 +23,8 @@ void LoadedVersion::addLine(ado::Recordset& rows, std::span<const StoredCell> ro
         detailId_ = static_cast<size_t>(rows.Fields("idDetailId").index());
     }
     std::string texts;
+    // lines of one document are of much the same length
+    if (!lines_.empty()) texts.reserve(lines_.back().second.size());
     appendVersionRow(texts, row);
     lines_.emplace_back(storedValue(row[detailId_]).toDouble(), std::move(texts));
 }
