@@ -169,8 +169,8 @@ TEST(ListView, LateBoundItemsAndSubItems) {
     EXPECT_TRUE(l.get("SelectedItem").isEmpty());
 }
 
-// Items live in blocks the list shares with them: one a script still holds must stay whole after
-// its list was cleared, refilled and destroyed (under ASan, a block given back too early shows).
+// An item a script still holds stays whole after its list was cleared, refilled and destroyed,
+// and no longer belongs to a list (under ASan, a pointer left to the gone list shows).
 TEST(ListView, AnItemAScriptHoldsOutlivesItsList) {
     auto f = std::make_unique<ListForm>();
     auto& items = f->lvw.ListItems;
@@ -178,11 +178,11 @@ TEST(ListView, AnItemAScriptHoldsOutlivesItsList) {
         ListItem& item = items.Add(-1, name, name + " text");
         item.setSubItems(2, name + " sub-item long enough to be kept apart");
     };
-    for (int i = 1; i <= 40; ++i) add("k" + std::to_string(i));  // more than one block
+    for (int i = 1; i <= 40; ++i) add("k" + std::to_string(i));
     auto held = items.get("Item", {Variant("k30")}).toObject();
     held->put("Tag", "kept by the script");
     items.Clear();
-    for (int i = 1; i <= 40; ++i) add("n" + std::to_string(i));  // takes the slots let go
+    for (int i = 1; i <= 40; ++i) add("n" + std::to_string(i));
     EXPECT_EQ(items.find("k30"), nullptr);
     auto stillListed = items.get("Item", {Variant("n7")}).toObject();
     f.reset();

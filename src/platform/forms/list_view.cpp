@@ -315,8 +315,7 @@ ColumnHeader& ColumnHeaderCollection::byVariant(const Variant& v) const {
 
 // --- ListItemCollection
 
-ListItemCollection::ListItemCollection(ListView& list)
-    : DispatchObject("ListItems"), list_(list), pool_(std::make_shared<SlotPool>()) {
+ListItemCollection::ListItemCollection(ListView& list) : DispatchObject("ListItems"), list_(list) {
     addMembersOnFirstUse();
 }
 
@@ -367,7 +366,7 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
         if (parseNumber(key, number))
             throw AutomationError(ctlerr::InvalidPropertyValue, typeName(), "Invalid key");
     }
-    auto item = std::allocate_shared<ListItem>(SlotAllocator<ListItem>(pool_));
+    auto item = std::make_shared<ListItem>();
     item->key_ = std::move(key);
     if (!item->key_.empty() && !byKey_.insert(item.get())) refuseDuplicateKey(typeName());
     item->list_ = &list_;

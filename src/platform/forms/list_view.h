@@ -18,7 +18,6 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/keyed_items.h"
-#include "platform/forms/slot_pool.h"
 
 namespace siq::forms {
 
@@ -169,8 +168,6 @@ class ListItemCollection : public DispatchObject {
     friend class ListView;
     friend class ListItem;
     ListView& list_;
-    // The items' memory, held by every item made from it as long as it lives.
-    std::shared_ptr<SlotPool> pool_;
     std::vector<std::shared_ptr<ListItem>> items_;
     // Keys are looked up on every add: a scan would make filling a list quadratic.
     KeyedItems<ListItem> byKey_;
