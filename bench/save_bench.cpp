@@ -361,6 +361,8 @@ void BM_Open200LinesForEditVsRawReads(benchmark::State& state) {
     state.counters["raw_rows"] = static_cast<double>(rows);
     state.counters["ratio_three_reads"] = ours / old;
     state.counters["cpu_ratio"] = oursCpu / rawCpu;
+    state.counters["open_cpu_ms"] = oursCpu / n * 1000;
+    state.counters["raw_cpu_ms"] = rawCpu / n * 1000;
     std::printf(
         "open 200 lines for edit %.2f ms; raw SQLite replaying its %zu statements (%ld rows) "
         "%.2f ms (%.2fx, processor time %.2fx, aim 1.5x); against header, lines and charges "

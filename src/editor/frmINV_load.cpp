@@ -85,10 +85,13 @@ void frmINV::Form_Load() {
 
 void frmINV::LoadSettings() {
     auto& settings = editorSettings();
-    settings.GodownDesWithParentDep =
-        static_cast<int>(numericSwitch(fnReadSetting("GodownDesWithParentDep", settingsPath())));
-    settings.NeedDiscount =
-        static_cast<int>(numericSwitch(fnReadSetting("NeedDiscount", settingsPath())));
+    // One read of the file for both, as each open reads it afresh.
+    const SettingsSnapshot file(settingsPath());
+    auto setting = [&](const char* key) {
+        return static_cast<int>(numericSwitch(settingOrWarn(key, file.find(key))));
+    };
+    settings.GodownDesWithParentDep = setting("GodownDesWithParentDep");
+    settings.NeedDiscount = setting("NeedDiscount");
 }
 
 void frmINV::FillLists() {

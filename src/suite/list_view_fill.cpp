@@ -85,8 +85,14 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
     const forms::ListView::HeldNotices oneNotice(list);
     list.ListItems.Clear();
     if (!rs || rs->State() != 1) return;
+    // Sub-items past the last one written read as "" either way: no room is made for them.
+    int lastWritten = 0;
+    for (size_t c = 1; c < plan.size(); ++c)
+        if (plan[c].kind == ColumnKind::Selected || plan[c].kind == ColumnKind::Serial)
+            lastWritten = static_cast<int>(c);
     int row = 0;
     std::vector<std::string> values(plan.size());  // one row's texts, handed on to its item
+    std::string key;
     for (; !rs->Eof(); rs->MoveNext()) {
         ++row;
         for (size_t c = 0; c < plan.size(); ++c) {
@@ -95,11 +101,12 @@ void fillListView(ado::Connection& conn, forms::ListView& list, const std::strin
             else if (plan[c].kind == ColumnKind::Serial)
                 values[c] = std::to_string(row);
         }
-        auto& item = list.ListItems.Add(-1, values[0] + "_" + std::to_string(row), values[0]);
-        item.reserveSubItems(static_cast<int>(plan.size()) - 1);
-        for (size_t c = 1; c < plan.size(); ++c)
+        key.assign(values[0]).append(1, '_').append(std::to_string(row));
+        auto& item = list.ListItems.Add(-1, key, std::move(values[0]));
+        item.reserveSubItems(lastWritten);
+        for (int c = 1; c <= lastWritten; ++c)
             if (plan[c].kind == ColumnKind::Selected || plan[c].kind == ColumnKind::Serial)
-                item.setSubItems(static_cast<int>(c), std::move(values[c]));
+                item.setSubItems(c, std::move(values[c]));
     }
 }
 

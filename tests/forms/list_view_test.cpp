@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/automation/error.h"
 #include "platform/forms/form.h"
@@ -165,6 +167,62 @@ TEST(ListView, LateBoundItemsAndSubItems) {
     EXPECT_EQ(items->get("Item", {Variant("k")}).toObject()->get("Index").toInt(), 1);
     l.put("SelectedItem", Variant());
     EXPECT_TRUE(l.get("SelectedItem").isEmpty());
+}
+
+// An item a script still holds stays whole after its list was cleared, refilled and destroyed,
+// and no longer belongs to a list (under ASan, a pointer left to the gone list shows).
+TEST(ListView, AnItemAScriptHoldsOutlivesItsList) {
+    auto f = std::make_unique<ListForm>();
+    auto& items = f->lvw.ListItems;
+    auto add = [&](const std::string& name) {
+        ListItem& item = items.Add(-1, name, name + " text");
+        item.setSubItems(2, name + " sub-item long enough to be kept apart");
+    };
+    for (int i = 1; i <= 40; ++i) add("k" + std::to_string(i));
+    auto held = items.get("Item", {Variant("k30")}).toObject();
+    held->put("Tag", "kept by the script");
+    items.Clear();
+    for (int i = 1; i <= 40; ++i) add("n" + std::to_string(i));
+    EXPECT_EQ(items.find("k30"), nullptr);
+    auto stillListed = items.get("Item", {Variant("n7")}).toObject();
+    f.reset();
+    stillListed->put("Text", "changed after its list was gone");
+    EXPECT_EQ(stillListed->get("Text").toString(), "changed after its list was gone");
+    EXPECT_EQ(stillListed->get("Index").toInt(), 0);
+    EXPECT_FALSE(stillListed->get("Selected").toBool());
+    EXPECT_EQ(held->get("Text").toString(), "k30 text");
+    EXPECT_EQ(held->get("SubItems", {Variant(2)}).toString(),
+              "k30 sub-item long enough to be kept apart");
+    EXPECT_EQ(held->get("Tag").toString(), "kept by the script");
+    EXPECT_EQ(held->get("ToolTipText").toString(), "");
+    EXPECT_EQ(held->get("Index").toInt(), 0);
+}
+
+// Keys found again after items come and go and are given new keys in any order.
+TEST(ListView, KeysFollowAddsRemovalsAndRekeys) {
+    ListForm f;
+    auto& items = f.lvw.ListItems;
+    for (int i = 0; i < 300; ++i) items.Add(-1, "k" + std::to_string(i), std::to_string(i));
+    for (int i = 0; i < 300; i += 3) items.Remove("k" + std::to_string(i));
+    for (int i = 1; i < 300; i += 3)
+        items.Item("k" + std::to_string(i)).setKey("r" + std::to_string(i));
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        ListItem* asK = items.find("k" + n);
+        ListItem* asR = items.find("r" + n);
+        if (i % 3 == 0) {
+            EXPECT_TRUE(!asK && !asR) << n;
+        } else if (i % 3 == 1) {
+            ASSERT_TRUE(asR && !asK) << n;
+            EXPECT_EQ(asR->Text(), n);
+        } else {
+            ASSERT_TRUE(asK && !asR) << n;
+            EXPECT_EQ(asK->Text(), n);
+        }
+    }
+    EXPECT_EQ(errorOf([&] { items.Item("k2").setKey("r1"); }), 35602);
+    EXPECT_EQ(items.Item("k2").Key(), "k2");  // a refused key leaves the old one
+    EXPECT_EQ(items.Item("r1").Text(), "1");
 }
 
 TEST(ListView, SortedKeepsTextOrderOfTheSortColumn) {

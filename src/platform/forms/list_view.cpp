@@ -100,9 +100,22 @@ void ListItem::setText(std::string text) {
     text_ = std::move(text);
     if (list_) list_->itemsChanged();
 }
+ListItem::Extras& ListItem::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+const std::string& ListItem::ToolTipText() const {
+    return extras_ ? extras_->toolTipText : kEmpty;
+}
 void ListItem::setToolTipText(std::string t) {
-    toolTipText_ = std::move(t);
+    extras().toolTipText = std::move(t);
     if (list_) list_->itemsChanged();
+}
+const std::string& ListItem::Tag() const {
+    return extras_ ? extras_->tag : kEmpty;
+}
+void ListItem::setTag(std::string tag) {
+    extras().tag = std::move(tag);
 }
 void ListItem::setForeColor(int c) {
     foreColor_ = c;
@@ -180,12 +193,13 @@ ListSubItem& ListItem::ListSubItems(int index) {
     if (index < 1) outOfBounds(typeName());
     if (index > subItemCount()) subTexts_.resize(index);
     if (list_) list_->itemsChanged();
-    return subLooks_[index];
+    return extras().subLooks[index];
 }
 
 const ListSubItem* ListItem::subItem(int index) const {
-    auto found = subLooks_.find(index);
-    return found == subLooks_.end() ? nullptr : &found->second;
+    if (!extras_) return nullptr;
+    auto found = extras_->subLooks.find(index);
+    return found == extras_->subLooks.end() ? nullptr : &found->second;
 }
 
 bool ListItem::Selected() const {
@@ -244,10 +258,11 @@ void ListItem::addMembers() {
         "Selected", [this] { return Variant(Selected()); },
         [this](const Variant& v) { setSelected(v.toBool()); });
     addProperty(
-        "ToolTipText", [this] { return Variant(toolTipText_); },
+        "ToolTipText", [this] { return Variant(ToolTipText()); },
         [this](const Variant& v) { setToolTipText(v.toString()); });
     addProperty(
-        "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { tag_ = v.toString(); });
+        "Tag", [this] { return Variant(Tag()); },
+        [this](const Variant& v) { setTag(v.toString()); });
     addProperty(
         "Checked", [this] { return Variant(checked_); },
         [this](const Variant& v) { checked_ = v.toBool(); });
@@ -357,6 +372,17 @@ ListItemCollection::ListItemCollection(ListView& list) : DispatchObject("ListIte
     addMembersOnFirstUse();
 }
 
+ListItemCollection::~ListItemCollection() {
+    detachAll();
+}
+
+void ListItemCollection::detachAll() {
+    for (auto& item : items_) {
+        item->list_ = nullptr;
+        item->index_ = 0;
+    }
+}
+
 void ListItemCollection::addMembers() {
     addIndexedProperty(
         "Item",
@@ -394,10 +420,10 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
             throw AutomationError(ctlerr::InvalidPropertyValue, typeName(), "Invalid key");
     }
     auto item = std::make_shared<ListItem>();
-    if (!key.empty() && !byKey_.try_emplace(key, item.get()).second) refuseDuplicateKey(typeName());
+    item->key_ = std::move(key);
+    if (!item->key_.empty() && !byKey_.insert(item.get())) refuseDuplicateKey(typeName());
     item->list_ = &list_;
     item->text_ = std::move(text);
-    item->key_ = std::move(key);
     items_.insert(items_.begin() + (index - 1), item);
     renumber(index - 1);
     // As the original: the first item of an empty list becomes the selected one.
@@ -410,7 +436,7 @@ ListItem& ListItemCollection::Add(int index, std::string key, std::string text) 
 void ListItemCollection::Remove(int index) {
     if (index < 1 || index > Count()) outOfBounds(typeName());
     std::shared_ptr<ListItem> item = items_[index - 1];
-    if (!item->key_.empty()) byKey_.erase(item->key_);
+    if (!item->key_.empty()) byKey_.erase(item.get());
     items_.erase(items_.begin() + (index - 1));
     renumber(index - 1);
     list_.itemRemoved(item.get());
@@ -423,10 +449,7 @@ void ListItemCollection::Remove(std::string_view key) {
 }
 
 void ListItemCollection::Clear() {
-    for (auto& item : items_) {
-        item->list_ = nullptr;
-        item->index_ = 0;
-    }
+    detachAll();
     items_.clear();
     byKey_.clear();
     list_.itemRemoved(nullptr);
@@ -444,15 +467,18 @@ ListItem& ListItemCollection::Item(std::string_view key) const {
 
 ListItem* ListItemCollection::find(std::string_view key) const {
     if (key.empty()) return nullptr;
-    auto found = byKey_.find(key);
-    return found == byKey_.end() ? nullptr : found->second;
+    return byKey_.find(key);
 }
 
 void ListItemCollection::rekey(ListItem& item, std::string key) {
     if (key == item.key_) return;
-    if (!key.empty() && !byKey_.try_emplace(key, &item).second) refuseDuplicateKey(item.typeName());
-    if (!item.key_.empty()) byKey_.erase(item.key_);
-    item.key_ = std::move(key);
+    if (!item.key_.empty()) byKey_.erase(&item);
+    std::string old = std::exchange(item.key_, std::move(key));
+    if (!item.key_.empty() && !byKey_.insert(&item)) {
+        item.key_ = std::move(old);
+        if (!item.key_.empty()) byKey_.insert(&item);
+        refuseDuplicateKey(item.typeName());
+    }
 }
 
 void ListItemCollection::refuseDuplicateKey(const std::string& source) {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/keyed_items.h"
 
 namespace siq::forms {
 
@@ -97,10 +97,10 @@ class ListItem : public DispatchObject {
     void reserveSubItems(int count) { subTexts_.reserve(static_cast<size_t>(count)); }
     bool Selected() const;
     void setSelected(bool b);  // selects it (the list has one selected item); no event
-    const std::string& ToolTipText() const { return toolTipText_; }
+    const std::string& ToolTipText() const;
     void setToolTipText(std::string t);
-    const std::string& Tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    const std::string& Tag() const;
+    void setTag(std::string tag);
     bool Checked() const { return checked_; }
     void setChecked(bool b) { checked_ = b; }
     int ForeColor() const { return foreColor_; }
@@ -119,7 +119,7 @@ class ListItem : public DispatchObject {
     void addMembers() override;
     ListView* list_ = nullptr;
     int index_ = 0;
-    std::string key_, text_, toolTipText_, tag_;
+    std::string key_, text_;
     // [0] is sub-item 1. A pending number's text is laid out on its first read, then kept.
     mutable std::vector<std::string> subTexts_;
     struct PendingNumber {
@@ -133,7 +133,13 @@ class ListItem : public DispatchObject {
     size_t pendingSlot(int index) const;
     void layOutPending(int index) const;
     void dropPending(int index);
-    std::map<int, ListSubItem> subLooks_;  // by sub-item index
+    // What few items are given: kept apart, so an item of a filled list stays small.
+    struct Extras {
+        std::string toolTipText, tag;
+        std::map<int, ListSubItem> subLooks;  // by sub-item index
+    };
+    std::unique_ptr<Extras> extras_;
+    Extras& extras();
     bool checked_ = false;
     int foreColor_ = -1;
     bool bold_ = false;
@@ -166,6 +172,10 @@ class ColumnHeaderCollection : public DispatchObject {
 class ListItemCollection : public DispatchObject {
   public:
     explicit ListItemCollection(ListView& list);
+    // Items a script still holds no longer belong to a list.
+    ~ListItemCollection() override;
+    ListItemCollection(const ListItemCollection&) = delete;
+    ListItemCollection& operator=(const ListItemCollection&) = delete;
     // index -1 (or 0) appends; otherwise inserts at that 1-based position. A non-empty key
     // must be unique (error 35602) and must not be a number.
     ListItem& Add(int index = -1, std::string key = "", std::string text = "");
@@ -184,15 +194,13 @@ class ListItemCollection : public DispatchObject {
   private:
     friend class ListView;
     friend class ListItem;
-    // Keys are looked up by name on every add: a scan would make filling a list quadratic.
-    struct KeyHash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
     ListView& list_;
     std::vector<std::shared_ptr<ListItem>> items_;
-    std::unordered_map<std::string, ListItem*, KeyHash, std::equal_to<>> byKey_;
+    // Keys are looked up on every add: a scan would make filling a list quadratic.
+    KeyedItems<ListItem> byKey_;
     // Gives `item` a new key, refusing one another item has.
     void rekey(ListItem& item, std::string key);
+    void detachAll();
     [[noreturn]] static void refuseDuplicateKey(const std::string& source);
     void renumber(size_t from);
     ListItem& byVariant(const Variant& v) const;
