@@ -165,6 +165,9 @@ TEST(ListView, LateBoundItemsAndSubItems) {
     EXPECT_EQ(l.get("SelectedItem").toObject()->get("subitems", {Variant(1)}).toString(), "Rice");
     EXPECT_EQ(items->get("Count").toInt(), 1);
     EXPECT_EQ(items->get("Item", {Variant("k")}).toObject()->get("Index").toInt(), 1);
+    // by position, by key and by the item itself
+    for (const Variant& which : {Variant(1), Variant(1.0), Variant("k"), Variant(item)})
+        EXPECT_EQ(items->get("Item", {which}).toObject()->get("Key").toString(), "k");
     l.put("SelectedItem", Variant());
     EXPECT_TRUE(l.get("SelectedItem").isEmpty());
 }

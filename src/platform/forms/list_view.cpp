@@ -497,8 +497,8 @@ void ListItemCollection::renumber(size_t from) {
 
 ListItem& ListItemCollection::byVariant(const Variant& v) const {
     if (v.type() == VarType::String) return Item(*v.asString());
-    if (auto obj = v.toObject())
-        if (auto* item = dynamic_cast<ListItem*>(obj.get())) return *item;
+    if (v.type() == VarType::Object)
+        if (auto* item = dynamic_cast<ListItem*>(v.toObject().get())) return *item;
     return Item(asInt(v));
 }
 
