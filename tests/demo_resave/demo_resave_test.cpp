@@ -142,6 +142,11 @@ TEST_F(DemoResaveTest, EachDemoDocumentSavedUnchangedKeepsItsStoredColumns) {
         documents.emplace_back(static_cast<int>(rs->Fields(0).Value().toInt()),
                                rs->Fields(1).Value().toInt());
     ASSERT_GT(documents.size(), 5u);
+    // The demo's lines keep no texts of their own; one document's lines are given some, as a
+    // clerk's note and guarantee would be stored.
+    conn->Execute(
+        "update losSIQuotationDetail set idDescription = 'keep dry', idGuarantee = '1 year' "
+        "where idShopId = 1 and idInvoiceId = 2");
     std::vector<std::string> notSaved;
     for (const auto& [shop, id] : documents) {
         SCOPED_TRACE("shop " + std::to_string(shop) + " document " + std::to_string(id));
