@@ -351,7 +351,6 @@ std::string layOut(double value, const ParsedPattern& p, std::string_view patter
 }  // namespace
 
 std::string formatNumber(double value, std::string_view pattern) {
-    if (!std::isfinite(value)) throw AutomationError(err::Overflow, "", "Overflow");
     return layOut(value, parsedPattern(pattern), pattern);
 }
 

@@ -28,10 +28,6 @@ std::string idText(const Variant& v) {
     return numberToText(storedNumber(v));
 }
 
-}  // namespace
-
-namespace {
-
 // The texts a line shows besides its stored numbers, read after all lines are in.
 struct PendingTexts {
     int index;

@@ -37,6 +37,8 @@ void appendRows(std::string& out, const CallerContext& ctx, const std::string& s
     out += kVersionPartEnd;
 }
 
+constexpr char kVersionValueEnd = '\x1f';
+
 void appendVersionValue(std::string& out, const Variant& v) {
     if (v.isNull()) {
         out += '\x01';
@@ -52,7 +54,7 @@ void appendVersionValue(std::string& out, const Variant& v) {
     } else {
         out += v.toString();
     }
-    out += '\x1f';
+    out += kVersionValueEnd;
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void appendVersionRow(std::string& out, std::span<const StoredCell> row) {
     for (const StoredCell& cell : row) {
         // a stored text as it stands, without a value made of it
         if (cell.peek.is == ado::CellPeek::Is::Text)
-            out.append(cell.peek.text) += '\x1f';
+            out.append(cell.peek.text) += kVersionValueEnd;
         else
             appendVersionValue(out, storedValue(cell));
     }

@@ -59,8 +59,8 @@ Variant storedValue(const StoredCell& cell) {
 }
 
 std::string storedText(const StoredCell& cell) {
-    if (cell.peek.is == Is::Text) return std::string(cell.peek.text);
-    if (cell.peek.is == Is::Null) return {};
+    std::string text;
+    if (ado::peekedText(cell.peek, text)) return text;
     const Variant value = storedValue(cell);
     return value.isEmpty() ? std::string() : value.toString();
 }

@@ -36,16 +36,7 @@ bool sourceHasColumn(ado::Connection& conn, const std::string& source, const std
 // A cell's text as its value would give it, taken from the stored text where the backend
 // hands that over.
 void putCellText(ado::Recordset& rs, int field, std::string& out) {
-    using Is = ado::CellPeek::Is;
-    const ado::CellPeek cell = rs.peek(field);
-    if (cell.is == Is::Text)
-        out.assign(cell.text);
-    else if (cell.is == Is::Null)
-        out.clear();
-    else if (cell.is == Is::Integer)
-        out = std::to_string(cell.integer);
-    else
-        out = rs[field].toString();
+    if (!ado::peekedText(rs.peek(field), out)) out = rs[field].toString();
 }
 
 }  // namespace

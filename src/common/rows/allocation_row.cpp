@@ -36,7 +36,6 @@ enum Column {
 const CellPattern kQtyPattern("#0.00000");
 const CellPattern kRatePattern("#0.00##");
 const CellPattern kAmountPattern("##0.00##");
-const PlainNumberCell kPlainNumber{};
 
 }  // namespace
 

@@ -47,7 +47,6 @@ const CellPattern kRatePattern("#0.00##");
 const CellPattern kAmountPattern("##0.00##");
 const CellPattern kReturnedAmountPattern("(#0.00##)");
 const CellPattern kFreeQtyPattern("#0.000");
-const PlainNumberCell kPlainNumber{};
 const NumberPattern kQuantityTip("###,###,##0.000#####");
 const NumberPattern kAmountTip("###,###,##0.00######");
 

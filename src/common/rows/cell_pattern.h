@@ -23,5 +23,6 @@ class PlainNumberCell final : public forms::NumberLayout {
   public:
     std::string text(double value) const override { return numberToText(value); }
 };
+inline const PlainNumberCell kPlainNumber{};
 
 }  // namespace siq

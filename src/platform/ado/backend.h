@@ -83,6 +83,24 @@ struct CellPeek {
     std::string_view text;  // valid until the next step
 };
 
+// The text the cell's value would give, where the peek alone tells it: false for Other and
+// Real, whose text comes from their value.
+inline bool peekedText(const CellPeek& cell, std::string& out) {
+    switch (cell.is) {
+        case CellPeek::Is::Null:
+            out.clear();
+            return true;
+        case CellPeek::Is::Text:
+            out.assign(cell.text);
+            return true;
+        case CellPeek::Is::Integer:
+            out = std::to_string(cell.integer);
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Owned by whoever prepared it.
 class Statement {
   public:
